@@ -1,0 +1,373 @@
+// The frame loop: the twelve phases in order, each over a snapshot of the
+// instances in creation order.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/self.h"
+#include "engine/world.h"
+
+namespace eng {
+
+void World::step(const DeviceState& devices) {
+    if (ended_) return;
+    input_.sample(devices);
+    locate_mouse();
+
+    phase_ = Phase::Early;
+    each_in_snapshot([&](Instance* i) { run(i, Slot::EarlyUpdate); });
+    phase_timelines();
+    phase_timers();
+    phase_input();
+    phase_ = Phase::Main;
+    each_in_snapshot([&](Instance* i) { run(i, Slot::MainUpdate); });
+    phase_motion();
+    phase_room_events();
+    phase_collisions();
+    phase_ = Phase::Late;
+    each_in_snapshot([&](Instance* i) { run(i, Slot::LateUpdate); });
+    phase_animation();
+    phase_draw();
+    phase_end();
+    phase_ = Phase::None;
+    ++frame_;
+}
+
+void World::phase_timelines() {
+    phase_ = Phase::Timelines;
+    each_in_snapshot([&](Instance* i) {
+        TimelineState& tl = i->timeline;
+        if (!tl.running || tl.set_in_phase == frame_) return;
+        TimelineInfo* info = catalog_.timelines.get(tl.index);
+        if (!info) return;
+        const double from = tl.position, to = tl.position + tl.speed;
+        const double lo = std::min(from, to), hi = std::max(from, to);
+        for (const auto& [at, moment] : info->moments) {
+            if (at < lo || at >= hi) continue;
+            Self self(*this, *i);
+            moment(self);
+            if (!i->alive || !i->active || tl.set_in_phase == frame_) return;
+        }
+        if (tl.set_in_phase == frame_) return;
+        tl.position = to;
+        const double last = info->moments.empty() ? 0 : info->moments.back().first;
+        if (tl.loop && tl.position > last) tl.position = 0;
+    });
+}
+
+void World::phase_timers() {
+    phase_ = Phase::Timers;
+    each_in_snapshot([&](Instance* i) {
+        for (int k = 0; k < kTimers; ++k) {
+            if (!i->alive || !i->active) return;
+            const auto ks = static_cast<size_t>(k);
+            if (i->timers[ks] <= 0 || i->timer_set_frame[ks] == frame_) continue;
+            i->timers[ks] -= 1;
+            if (i->timers[ks] <= 0) {
+                i->timers[ks] = -1;
+                run(i, static_cast<Slot>(static_cast<int>(Slot::Timer0) + k));
+            }
+        }
+    });
+}
+
+void World::locate_mouse() {
+    const DeviceState& d = input_.now();
+    mouse_in_room_ = false;
+    if (!d.mouse_in) return;
+    bool any_view = false;
+    for (const View& v : views_) {
+        if (!v.visible) continue;
+        any_view = true;
+        if (d.mouse_x >= v.port_x && d.mouse_x < v.port_x + v.port_w && d.mouse_y >= v.port_y &&
+            d.mouse_y < v.port_y + v.port_h) {
+            mouse_x_ = v.x + (d.mouse_x - v.port_x) * v.w / v.port_w;
+            mouse_y_ = v.y + (d.mouse_y - v.port_y) * v.h / v.port_h;
+            mouse_in_room_ = true;
+            return;
+        }
+    }
+    if (!any_view) {
+        mouse_x_ = d.mouse_x;
+        mouse_y_ = d.mouse_y;
+        mouse_in_room_ = true;
+    }
+}
+
+bool World::mouse_over(const Instance* inst) const {
+    if (!mouse_in_room_) return false;
+    auto m = mask_of(inst);
+    return m && contains(*m, mouse_x_, mouse_y_);
+}
+
+namespace {
+
+// Whether the stick's keypad code raises the direction event `code`: the
+// code itself, and for a diagonal its two components.
+bool stick_raises(int stick_code, int code) {
+    if (stick_code == code) return true;
+    switch (stick_code) {
+        case stick::DownLeft:
+            return code == stick::Down || code == stick::Left;
+        case stick::DownRight:
+            return code == stick::Down || code == stick::Right;
+        case stick::UpLeft:
+            return code == stick::Up || code == stick::Left;
+        case stick::UpRight:
+            return code == stick::Up || code == stick::Right;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void World::phase_input() {
+    phase_ = Phase::Input;
+    each_in_snapshot([&](Instance* i) {
+        const TypeId type = i->type;
+        const auto& inputs = types_.resolved(type).inputs;
+        if (inputs.empty()) return;
+        bool over_known = false, over = false, was_over = i->mouse_over;
+        for (size_t n = 0; n < inputs.size(); ++n) {
+            if (!i->alive || !i->active || i->type != type) return;
+            const EventKind k = inputs[n].kind;
+            bool fire = false;
+            switch (k.ev) {
+                case Ev::KeyHeld:
+                    fire = input_.key_down(k.key);
+                    break;
+                case Ev::KeyPressed:
+                    fire = input_.key_pressed(k.key);
+                    break;
+                case Ev::KeyReleased:
+                    fire = input_.key_released(k.key);
+                    break;
+                case Ev::AnyKey:
+                    fire = input_.any_key_down();
+                    break;
+                case Ev::MouseEnter:
+                case Ev::MouseLeave:
+                case Ev::MouseLeftHeld:
+                case Ev::MouseRightHeld:
+                case Ev::MouseLeftPressed:
+                    if (!over_known) {
+                        over = mouse_over(i);
+                        over_known = true;
+                        i->mouse_over = over;
+                    }
+                    if (k.ev == Ev::MouseEnter) fire = over && !was_over;
+                    if (k.ev == Ev::MouseLeave) fire = !over && was_over;
+                    if (k.ev == Ev::MouseLeftHeld) fire = over && input_.mouse_left();
+                    if (k.ev == Ev::MouseRightHeld) fire = over && input_.mouse_right();
+                    if (k.ev == Ev::MouseLeftPressed) fire = over && input_.mouse_left_pressed();
+                    break;
+                case Ev::JoyDirection:
+                    fire = stick_raises(input_.stick_code(k.key / 1000), k.key % 1000);
+                    break;
+                case Ev::JoyButton:
+                    fire = input_.joy_button_down(k.key / 1000, k.key % 1000);
+                    break;
+                default:
+                    break;
+            }
+            if (fire) run_handler(i, *inputs[n].handler);
+        }
+    });
+}
+
+void World::phase_motion() {
+    phase_ = Phase::Motion;
+    each_in_snapshot([&](Instance* i) { motion_step(i); });
+}
+
+void World::motion_step(Instance* i) {
+    i->xprevious = i->x;
+    i->yprevious = i->y;
+    if (i->path.index >= 0) {
+        path_step(i);
+        return;
+    }
+    Motion& m = i->motion;
+    if (i->friction != 0 && m.speed != 0) {
+        const double s = m.speed > 0 ? std::max(0.0, m.speed - i->friction)
+                                     : std::min(0.0, m.speed + i->friction);
+        m.set_speed_dir(s, m.direction);
+    }
+    if (i->gravity != 0) {
+        m.set_hv(m.hspeed + lengthdir_x(i->gravity, i->gravity_direction),
+                 m.vspeed + lengthdir_y(i->gravity, i->gravity_direction));
+    }
+    i->x += m.hspeed;
+    i->y += m.vspeed;
+}
+
+void World::phase_room_events() {
+    phase_ = Phase::RoomEvents;
+    const double w = room_.width, h = room_.height;
+    each_in_snapshot([&](Instance* i) {
+        auto m = mask_of(i);
+        const Shape box = m ? *m : Shape::box(i->x, i->y, i->x, i->y);
+        const bool point = !m;
+        auto wholly_outside = [&](double l, double t, double r, double b) {
+            if (point) return i->x < l || i->x >= r || i->y < t || i->y >= b;
+            return box.right <= l || box.left >= r || box.bottom <= t || box.top >= b;
+        };
+        const bool out = wholly_outside(0, 0, w, h);
+        const bool was_out = i->outside_room;
+        i->outside_room = out;
+        if (out && !was_out) run(i, Slot::LeaveRoom);
+        if (!i->alive || !i->active) return;
+        const bool partly =
+            point ? out : (box.left < 0 || box.right > w || box.top < 0 || box.bottom > h);
+        if (partly) run(i, Slot::Boundary);
+        for (int v = 0; v < kViews; ++v) {
+            if (!i->alive || !i->active) return;
+            const View& view = views_[static_cast<size_t>(v)];
+            const auto bit = static_cast<std::uint8_t>(1u << v);
+            if (!view.visible) {
+                i->outside_views = static_cast<std::uint8_t>(i->outside_views & ~bit);
+                continue;
+            }
+            const bool vout = wholly_outside(view.x, view.y, view.x + view.w, view.y + view.h);
+            const bool vwas = (i->outside_views & bit) != 0;
+            i->outside_views = static_cast<std::uint8_t>(vout ? (i->outside_views | bit)
+                                                              : (i->outside_views & ~bit));
+            if (vout && !vwas) run(i, static_cast<Slot>(static_cast<int>(Slot::LeaveView0) + v));
+        }
+    });
+}
+
+void World::phase_collisions() {
+    phase_ = Phase::Collisions;
+    const size_t n = instances_.size();
+    for (size_t ai = 0; ai < n; ++ai) {
+        Instance* a = instances_[ai].get();
+        if (!a->alive || !a->active) continue;
+        // Kinds are visited in (solid group, partner number) order; after a
+        // type change the walk goes on through the new type's kinds.
+        bool have_last = false;
+        bool last_solid = false;
+        TypeId last_partner = 0;
+        while (a->alive && a->active) {
+            const auto& kinds = types_.resolved(a->type).collisions;
+            const Resolved::Collision* kind = nullptr;
+            for (const auto& c : kinds) {
+                if (have_last) {
+                    const bool after = (c.partner_solid != last_solid) ? !c.partner_solid
+                                                                       : c.partner > last_partner;
+                    if (!after) continue;
+                }
+                kind = &c;
+                break;
+            }
+            if (!kind) break;
+            have_last = true;
+            last_solid = kind->partner_solid;
+            last_partner = kind->partner;
+            const Resolved::Collision k = *kind;  // the type's tables stay, but copy the entry
+            const TypeId type_before = a->type;
+            for (size_t bi = 0; bi < n; ++bi) {
+                Instance* b = instances_[bi].get();
+                if (b == a || !b->alive || !b->active) continue;
+                if (!types_.is_a(b->type, k.partner)) continue;
+                if (!overlaps(a, b)) continue;
+                if (b->solid && !k.pass_through && a->put_back_frame != frame_) {
+                    a->x = a->xprevious;
+                    a->y = a->yprevious;
+                    a->put_back_frame = frame_;
+                }
+                Self self(*this, *a);
+                Self other(*this, *b);
+                (*k.handler)(self, other);
+                if (!a->alive || !a->active || a->type != type_before) break;
+            }
+        }
+    }
+}
+
+void World::phase_animation() {
+    phase_ = Phase::Animation;
+    each_in_snapshot([&](Instance* i) {
+        const SpriteInfo* s = catalog_.sprites.get(i->sprite);
+        if (!s || s->frames <= 0) return;
+        const double frames = s->frames;
+        i->image_index += i->image_speed;
+        if (i->image_index >= frames) {
+            i->image_index = std::fmod(i->image_index, frames);
+            run(i, Slot::AnimationEnd);
+        } else if (i->image_index < 0) {
+            i->image_index = std::fmod(i->image_index, frames) + frames;
+            if (i->image_index >= frames) i->image_index = 0;
+            run(i, Slot::AnimationEnd);
+        }
+    });
+    update_views();
+    for (Layer& l : layers_) {
+        l.x += l.hspeed;
+        l.y += l.vspeed;
+    }
+    for (Effect& e : effects_) ++e.age;
+    effects_.erase(std::remove_if(effects_.begin(), effects_.end(),
+                                  [](const Effect& e) { return e.age >= e.life; }),
+                   effects_.end());
+}
+
+void World::phase_draw() {
+    phase_ = Phase::Draw;
+    draw_list_.clear();
+    draw_list_.frame = frame_;
+    std::vector<Instance*> order;
+    for (auto& owned : instances_) {
+        Instance* i = owned.get();
+        if (i->alive && i->active && i->visible) order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    for (Instance* i : order) {
+        if (!i->alive || !i->active || !i->visible) continue;
+        if (const Handler* h = handler(i, Slot::Draw))
+            run_handler(i, *h);
+        else
+            draw_self(i);
+    }
+}
+
+void World::phase_end() {
+    phase_ = Phase::End;
+    sounds_.expire(frame_ + 1);
+    Pending p = std::move(pending_);
+    pending_ = Pending{};
+    switch (p.kind) {
+        case Pending::None:
+            break;
+        case Pending::End:
+            ended_ = true;
+            break;
+        case Pending::Room:
+            if (const RoomDef* def = rooms_.get(p.room)) {
+                const RoomDef copy = *def;
+                enter_room(copy);
+            }
+            break;
+        case Pending::Restart: {
+            const RoomDef copy = room_;
+            enter_room(copy);
+            break;
+        }
+        case Pending::Load:
+            if (p.load) p.load(*this);
+            break;
+    }
+    pending_ = Pending{};
+    compact();
+}
+
+void World::compact() {
+    if (!has_dead_) return;
+    instances_.erase(std::remove_if(instances_.begin(), instances_.end(),
+                                    [](const std::unique_ptr<Instance>& i) { return !i->alive; }),
+                     instances_.end());
+    has_dead_ = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,204 @@
+#include "engine/runner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/dump.h"
+#include "engine/tiled.h"
+
+namespace eng {
+
+namespace {
+
+bool parse_int(const std::string& s, std::int64_t& out) {
+    if (s.empty() || s.size() > 18) return false;
+    size_t i = s[0] == '-' ? 1 : 0;
+    if (i == s.size()) return false;
+    for (size_t k = i; k < s.size(); ++k)
+        if (s[k] < '0' || s[k] > '9') return false;
+    out = std::stoll(s);
+    return true;
+}
+
+bool parse_real(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw LoadError{path + ": cannot be read"};
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+std::string usage() {
+    return "usage: oskara [--headless] [--room NAME|FILE.tmj] [--frames N] [--set NAME=VALUE]...\n"
+           "              [--seed N] [--input FILE] [--dump FILE|-] [--bench]\n";
+}
+
+Options parse_options(const std::vector<std::string>& args) {
+    Options o;
+    auto fail = [](const std::string& why) { throw LoadError{why + "\n" + usage()}; };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) fail("option " + a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--bench") {
+            o.bench = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--room") {
+            o.room = value();
+        } else if (a == "--frames") {
+            std::int64_t n = 0;
+            if (!parse_int(value(), n) || n < 0) fail("--frames needs a whole number of frames");
+            o.frames = n;
+        } else if (a == "--set") {
+            const std::string& v = value();
+            const auto eq = v.find('=');
+            double d = 0;
+            if (eq == std::string::npos || eq == 0 || !parse_real(v.substr(eq + 1), d))
+                fail("--set needs NAME=VALUE with a number, not '" + v + "'");
+            o.sets.emplace_back(v.substr(0, eq), d);
+        } else if (a == "--seed") {
+            std::int64_t n = 0;
+            if (!parse_int(value(), n)) fail("--seed needs a whole number");
+            o.seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--input") {
+            o.input = value();
+        } else if (a == "--dump") {
+            o.dump = value();
+        } else {
+            fail("unknown option '" + a + "'");
+        }
+    }
+    return o;
+}
+
+std::string assets_dir() {
+    if (const char* env = std::getenv("OSKARA_ASSETS"); env && *env) return env;
+#ifdef OSKARA_SOURCE_DIR
+    return std::string(OSKARA_SOURCE_DIR) + "/assets";
+#else
+    return "assets";
+#endif
+}
+
+int run_program(const std::vector<std::string>& args, const GameSetup& setup, std::ostream& out,
+                std::ostream& err) {
+    Options opt;
+    try {
+        opt = parse_options(args);
+    } catch (const LoadError& e) {
+        err << "oskara: " << e.message;
+        return 2;
+    }
+    if (opt.help) {
+        out << usage();
+        return 0;
+    }
+    if (!opt.headless) {
+        err << "oskara: the game window is not there yet; run with --headless\n";
+        return 2;
+    }
+
+    World world;
+    if (setup.define) setup.define(world);
+    world.globals().init_all();
+
+    std::string start;
+    InputScript script;
+    try {
+        load_room_folder(assets_dir() + "/rooms", world.rooms(), world.types(), world.catalog());
+        start = world.rooms().first();
+        if (!opt.room.empty()) {
+            if (opt.room.size() > 4 && opt.room.substr(opt.room.size() - 4) == ".tmj") {
+                RoomDef r = load_tiled_room(opt.room, world.types(), world.catalog());
+                start = r.name;
+                world.rooms().add(std::move(r));
+            } else if (world.rooms().get(opt.room)) {
+                start = opt.room;
+            } else {
+                throw LoadError{"unknown room '" + opt.room + "'"};
+            }
+        }
+        if (!opt.input.empty()) script = InputScript::parse(read_file(opt.input));
+    } catch (const LoadError& e) {
+        err << "oskara: " << e.message << "\n";
+        return 1;
+    }
+    if (start.empty()) {
+        err << "oskara: the game has no rooms\n";
+        return 1;
+    }
+
+    for (const auto& [name, v] : opt.sets) {
+        if (name == "lives")
+            world.set_lives(v);
+        else if (name == "health")
+            world.set_health(v);
+        else if (name == "score")
+            world.set_score(v);
+        else if (double* g = world.globals().find(name))
+            *g = v;
+        else {
+            err << "oskara: --set: the game has no global '" << name << "'\n" << usage();
+            return 2;
+        }
+    }
+    world.rng().reseed(opt.seed.value_or(1));
+    world.start(start);
+
+    std::deque<DialogAnswer> answers;
+    std::vector<double> times;
+    while (!world.ended() && (!opt.frames || world.frame() < *opt.frames)) {
+        DeviceState d = script.state_at(world.frame(), &answers);
+        mirror_keyboard_to_pad(d);
+        const auto t0 = std::chrono::steady_clock::now();
+        world.step(d);
+        const auto t1 = std::chrono::steady_clock::now();
+        if (opt.bench) times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+
+    if (!opt.dump.empty()) {
+        const std::string text = dump_state(world).dump(1) + "\n";
+        if (opt.dump == "-") {
+            out << text;
+        } else {
+            std::ofstream f(opt.dump, std::ios::binary);
+            if (!f || !(f << text)) {
+                err << "oskara: cannot write the dump to " << opt.dump << "\n";
+                return 1;
+            }
+        }
+    }
+    if (opt.bench && !times.empty()) {
+        std::vector<double> sorted = times;
+        std::sort(sorted.begin(), sorted.end());
+        double sum = 0;
+        for (double t : times) sum += t;
+        auto pct = [&](double p) {
+            return sorted[static_cast<size_t>(p * static_cast<double>(sorted.size() - 1))];
+        };
+        err << "frames " << times.size() << "  mean " << sum / static_cast<double>(times.size())
+            << " us  median " << pct(0.5) << " us  p95 " << pct(0.95) << " us  max "
+            << sorted.back() << " us\n";
+    }
+    return 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+// The program's command line and its run loop, headless or in a window.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/world.h"
+
+namespace eng {
+
+struct GameSetup {
+    // Declares the game's types, catalogues, globals and room code.
+    std::function<void(World&)> define;
+};
+
+struct Options {
+    bool headless = false;
+    std::string room;  // a room name or a path to a .tmj file
+    std::optional<std::int64_t> frames;
+    std::vector<std::pair<std::string, double>> sets;
+    std::optional<std::uint64_t> seed;
+    std::string input;
+    std::string dump;
+    bool bench = false;
+    bool help = false;
+};
+
+// Parses the command line; throws LoadError with a usage message.
+Options parse_options(const std::vector<std::string>& args);
+std::string usage();
+
+// The assets folder: $OSKARA_ASSETS, or the source tree's assets/.
+std::string assets_dir();
+
+// Builds the world, enters the start room and runs frames. Returns the exit
+// status: 0, 1 for a refused room or script, 2 for a usage error.
+int run_program(const std::vector<std::string>& args, const GameSetup& setup, std::ostream& out,
+                std::ostream& err);
+
+}  // namespace eng

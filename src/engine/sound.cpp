@@ -1,0 +1,58 @@
+#include "engine/sound.h"
+
+namespace eng {
+
+int Sounds::length(SoundId s) const {
+    if (auto it = replaced_.find(s); it != replaced_.end()) return it->second.length;
+    const SoundInfo* info = catalog_ ? catalog_->sounds.get(s) : nullptr;
+    return info ? info->length : 0;
+}
+
+void Sounds::play(SoundId s, std::int64_t frame, bool loop) {
+    if (!catalog_ || !catalog_->sounds.has(s)) return;
+    voices_[s] = Voice{frame, loop};
+    started_.push_back({frame, s});
+    if (backend_) backend_->play(s, loop);
+}
+
+void Sounds::stop(SoundId s) {
+    if (voices_.erase(s) && backend_) backend_->stop(s);
+}
+
+void Sounds::stop_all() {
+    voices_.clear();
+    if (backend_) backend_->stop_all();
+}
+
+bool Sounds::is_playing(SoundId s, std::int64_t frame) const {
+    auto it = voices_.find(s);
+    if (it == voices_.end()) return false;
+    return it->second.loop || frame < it->second.started + length(s);
+}
+
+void Sounds::expire(std::int64_t frame) {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        if (!it->second.loop && frame >= it->second.started + length(it->first))
+            it = voices_.erase(it);
+        else
+            ++it;
+    }
+}
+
+bool Sounds::replace(SoundId s, const std::string& file) {
+    if (!catalog_ || !catalog_->sounds.has(s) || !backend_) return false;
+    const int len = backend_->load_replacement(s, file);
+    if (len < 0) return false;
+    replaced_[s] = Replacement{file, len};
+    return true;
+}
+
+void Sounds::restore(std::map<SoundId, Voice> voices, std::map<SoundId, Replacement> replaced) {
+    if (backend_) backend_->stop_all();
+    voices_ = std::move(voices);
+    replaced_ = std::move(replaced);
+    if (backend_)
+        for (const auto& [s, r] : replaced_) backend_->load_replacement(s, r.file);
+}
+
+}  // namespace eng

@@ -1,0 +1,206 @@
+// The object-type registry: types with their parent, defaults and handlers,
+// and the inheritance rule by event kind.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core.h"
+
+namespace eng {
+
+class Self;
+
+using Handler = std::function<void(Self&)>;
+using CollisionHandler = std::function<void(Self& self, Self& other)>;
+
+// Event kinds. A kind is an event with its key (timer number, partner type,
+// key code, view number...).
+enum class Ev : std::uint8_t {
+    Create,
+    Destroy,
+    EarlyUpdate,
+    MainUpdate,
+    LateUpdate,
+    Timer,        // key: 0..11
+    Collision,    // key: partner type
+    KeyHeld,      // key: key code
+    KeyPressed,   // key: key code
+    KeyReleased,  // key: key code
+    AnyKey,
+    MouseEnter,
+    MouseLeave,
+    MouseLeftHeld,
+    MouseRightHeld,
+    MouseLeftPressed,
+    JoyDirection,  // key: joystick * 1000 + keypad code (97..105 but 101)
+    JoyButton,     // key: joystick * 1000 + button 1..8
+    RoomStart,
+    RoomEnd,
+    LeaveRoom,
+    Boundary,
+    LeaveView,  // key: view 0..7
+    AnimationEnd,
+    PathEnd,
+    NoHealth,
+    NoLives,
+    Draw,
+};
+
+struct EventKind {
+    Ev ev;
+    int key = 0;
+    std::uint64_t code() const {
+        return (static_cast<std::uint64_t>(ev) << 40) |
+               static_cast<std::uint64_t>(static_cast<std::uint32_t>(key));
+    }
+};
+
+// Handler slots that the frame loop looks up directly.
+enum class Slot : int {
+    Create,
+    Destroy,
+    EarlyUpdate,
+    MainUpdate,
+    LateUpdate,
+    Timer0,
+    RoomStart = Timer0 + kTimers,
+    RoomEnd,
+    LeaveRoom,
+    Boundary,
+    LeaveView0,
+    AnimationEnd = LeaveView0 + kViews,
+    PathEnd,
+    NoHealth,
+    NoLives,
+    Draw,
+    Count
+};
+
+struct TypeDef {
+    TypeId id = kNoType;
+    std::string name;
+    TypeId parent = kNoType;
+    int sprite = kNoSprite;
+    int mask = kNoSprite;
+    bool solid = false;
+    bool visible = true;
+    double depth = 0;
+    bool defined = false;  // has been given behaviour or defaults
+
+    struct Own {
+        Handler handler;
+        CollisionHandler collision;
+        bool pass_through = false;
+    };
+    std::map<std::uint64_t, Own> own;
+};
+
+// What a type does after inheritance: the frame loop reads only this.
+struct Resolved {
+    const Handler* slots[static_cast<int>(Slot::Count)] = {};
+    struct Collision {
+        TypeId partner;
+        bool partner_solid;
+        bool pass_through;
+        const CollisionHandler* handler;
+    };
+    std::vector<Collision> collisions;  // solid partners first, then by number
+    struct Input {
+        EventKind kind;
+        const Handler* handler;
+    };
+    std::vector<Input> inputs;      // in the order of the input phase
+    std::vector<TypeId> ancestors;  // self first, then parent, ...
+};
+
+class Types;
+
+// Fluent definition of one type.
+class TypeBuilder {
+   public:
+    TypeBuilder(Types& types, TypeId id) : types_(types), id_(id) {}
+
+    TypeBuilder& parent(TypeId p);
+    TypeBuilder& sprite(int s);
+    TypeBuilder& mask(int s);
+    TypeBuilder& solid(bool s = true);
+    TypeBuilder& visible(bool v = true);
+    TypeBuilder& depth(double d);
+
+    TypeBuilder& on(EventKind kind, Handler h);
+    TypeBuilder& on_create(Handler h) { return on({Ev::Create}, std::move(h)); }
+    TypeBuilder& on_destroy(Handler h) { return on({Ev::Destroy}, std::move(h)); }
+    TypeBuilder& on_early(Handler h) { return on({Ev::EarlyUpdate}, std::move(h)); }
+    TypeBuilder& on_main(Handler h) { return on({Ev::MainUpdate}, std::move(h)); }
+    TypeBuilder& on_late(Handler h) { return on({Ev::LateUpdate}, std::move(h)); }
+    TypeBuilder& on_timer(int k, Handler h) { return on({Ev::Timer, k}, std::move(h)); }
+    TypeBuilder& on_room_start(Handler h) { return on({Ev::RoomStart}, std::move(h)); }
+    TypeBuilder& on_room_end(Handler h) { return on({Ev::RoomEnd}, std::move(h)); }
+    TypeBuilder& on_leave_room(Handler h) { return on({Ev::LeaveRoom}, std::move(h)); }
+    TypeBuilder& on_boundary(Handler h) { return on({Ev::Boundary}, std::move(h)); }
+    TypeBuilder& on_leave_view(int v, Handler h) { return on({Ev::LeaveView, v}, std::move(h)); }
+    TypeBuilder& on_animation_end(Handler h) { return on({Ev::AnimationEnd}, std::move(h)); }
+    TypeBuilder& on_path_end(Handler h) { return on({Ev::PathEnd}, std::move(h)); }
+    TypeBuilder& on_no_health(Handler h) { return on({Ev::NoHealth}, std::move(h)); }
+    TypeBuilder& on_no_lives(Handler h) { return on({Ev::NoLives}, std::move(h)); }
+    TypeBuilder& on_draw(Handler h) { return on({Ev::Draw}, std::move(h)); }
+    TypeBuilder& on_key(int key, Handler h) { return on({Ev::KeyHeld, key}, std::move(h)); }
+    TypeBuilder& on_key_pressed(int key, Handler h) {
+        return on({Ev::KeyPressed, key}, std::move(h));
+    }
+    TypeBuilder& on_key_released(int key, Handler h) {
+        return on({Ev::KeyReleased, key}, std::move(h));
+    }
+    TypeBuilder& on_any_key(Handler h) { return on({Ev::AnyKey}, std::move(h)); }
+    TypeBuilder& on_joy_direction(int joystick, int keypad_code, Handler h) {
+        return on({Ev::JoyDirection, joystick * 1000 + keypad_code}, std::move(h));
+    }
+    TypeBuilder& on_joy_button(int joystick, int button, Handler h) {
+        return on({Ev::JoyButton, joystick * 1000 + button}, std::move(h));
+    }
+    TypeBuilder& on_collision(TypeId partner, CollisionHandler h);
+    // A collision with a solid partner that does not put this instance back.
+    TypeBuilder& on_collision_pass_through(TypeId partner, CollisionHandler h);
+
+    TypeId id() const { return id_; }
+
+   private:
+    Types& types_;
+    TypeId id_;
+};
+
+class Types {
+   public:
+    // Names every type the game has; numbers are the game's own.
+    void declare(TypeId id, std::string name);
+    TypeBuilder define(TypeId id);
+
+    bool has(TypeId id) const;
+    const TypeDef* get(TypeId id) const;
+    TypeDef* get_mut(TypeId id);
+    TypeId find(const std::string& name) const;
+    std::string name(TypeId id) const;
+
+    // Whether `type` is `ancestor` or one of its descendants.
+    bool is_a(TypeId type, TypeId ancestor) const;
+    const Resolved& resolved(TypeId id) const;
+    const std::vector<TypeId>& all() const { return order_; }
+
+    void invalidate() { resolved_ok_ = false; }
+
+   private:
+    void resolve() const;
+
+    std::vector<TypeDef> defs_;  // indexed by id
+    std::vector<TypeId> order_;  // declared ids, ascending
+    std::unordered_map<std::string, TypeId> by_name_;
+    mutable std::vector<Resolved> resolved_;
+    mutable bool resolved_ok_ = false;
+};
+
+}  // namespace eng

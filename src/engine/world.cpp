@@ -1,0 +1,329 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/self.h"
+
+namespace eng {
+
+World::World() {
+    sounds_.attach(&catalog_, nullptr);
+}
+World::~World() = default;
+
+// --- handlers ----------------------------------------------------------------
+
+const Handler* World::handler(const Instance* inst, Slot slot) const {
+    if (!types_.has(inst->type)) return nullptr;
+    return types_.resolved(inst->type).slots[static_cast<int>(slot)];
+}
+
+void World::run_handler(Instance* inst, const Handler& h) {
+    Self self(*this, *inst);
+    h(self);
+}
+
+void World::run(Instance* inst, Slot slot) {
+    if (const Handler* h = handler(inst, slot)) run_handler(inst, *h);
+}
+
+void World::raise_all(Slot slot) {
+    const size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Instance* inst = instances_[i].get();
+        if (inst->alive && inst->active) run(inst, slot);
+    }
+}
+
+// --- instances ---------------------------------------------------------------
+
+void World::apply_type_defaults(Instance* inst, const TypeDef* def, bool initial) {
+    if (initial || def->sprite != kNoSprite) {
+        inst->sprite = def->sprite;
+        inst->image_index = 0;
+    }
+    if (initial || def->mask != kNoSprite) inst->mask = def->mask;
+    inst->solid = def->solid;
+    inst->visible = def->visible;
+    inst->depth = def->depth;
+}
+
+Instance* World::create(TypeId type, double x, double y) {
+    const TypeDef* def = types_.get(type);
+    if (!def) return nullptr;
+    auto owned = std::make_unique<Instance>();
+    Instance* inst = owned.get();
+    inst->id = next_id_++;
+    inst->type = type;
+    inst->x = inst->xprevious = x;
+    inst->y = inst->yprevious = y;
+    apply_type_defaults(inst, def, true);
+    instances_.push_back(std::move(owned));
+    by_id_.emplace(inst->id, inst);
+    run(inst, Slot::Create);
+    return inst;
+}
+
+void World::destroy(Instance* inst) {
+    if (!inst || !inst->alive || inst->dying) return;
+    inst->dying = true;
+    run(inst, Slot::Destroy);
+    inst->alive = false;
+    by_id_.erase(inst->id);
+    has_dead_ = true;
+}
+
+void World::change_type(Instance* inst, TypeId type, bool events) {
+    const TypeDef* def = types_.get(type);
+    if (!inst || !inst->alive || !def) return;
+    if (events) {
+        run(inst, Slot::Destroy);
+        if (!inst->alive) return;
+    }
+    inst->type = type;
+    apply_type_defaults(inst, def, false);
+    if (events) run(inst, Slot::Create);
+}
+
+void World::deactivate(Instance* inst) {
+    if (inst) inst->active = false;
+}
+
+void World::deactivate_type(TypeId type) {
+    for (Instance* inst : instances_of(type)) inst->active = false;
+}
+
+void World::deactivate_region(double left, double top, double width, double height,
+                              const Instance* except) {
+    const Shape area = Shape::box(left, top, left + width, top + height);
+    for (auto& owned : instances_) {
+        Instance* inst = owned.get();
+        if (inst == except || !inst->alive || !inst->active) continue;
+        auto m = mask_of(inst);
+        if (m && overlap(*m, area)) inst->active = false;
+    }
+}
+
+void World::activate_all() {
+    for (auto& owned : instances_)
+        if (owned->alive) owned->active = true;
+}
+
+Instance* World::find(InstanceId id) const {
+    auto it = by_id_.find(id);
+    if (it == by_id_.end() || !it->second->alive || !it->second->active) return nullptr;
+    return it->second;
+}
+
+std::vector<Instance*> World::instances_of(TypeId type) const {
+    std::vector<Instance*> out;
+    if (!types_.has(type)) return out;
+    for (const auto& owned : instances_) {
+        Instance* inst = owned.get();
+        if (inst->alive && inst->active && types_.is_a(inst->type, type)) out.push_back(inst);
+    }
+    return out;
+}
+
+Instance* World::first_of(TypeId type) const {
+    if (!types_.has(type)) return nullptr;
+    for (const auto& owned : instances_) {
+        Instance* inst = owned.get();
+        if (inst->alive && inst->active && types_.is_a(inst->type, type)) return inst;
+    }
+    return nullptr;
+}
+
+int World::count_of(TypeId type) const {
+    if (!types_.has(type)) return 0;
+    int n = 0;
+    for (const auto& owned : instances_) {
+        const Instance* inst = owned.get();
+        if (inst->alive && inst->active && types_.is_a(inst->type, type)) ++n;
+    }
+    return n;
+}
+
+double World::get(const Instance* i, Field f) const {
+    switch (f) {
+        case Field::x:
+            return i->x;
+        case Field::y:
+            return i->y;
+        case Field::xprevious:
+            return i->xprevious;
+        case Field::yprevious:
+            return i->yprevious;
+        case Field::hspeed:
+            return i->motion.hspeed;
+        case Field::vspeed:
+            return i->motion.vspeed;
+        case Field::speed:
+            return i->motion.speed;
+        case Field::direction:
+            return i->motion.direction;
+        case Field::gravity:
+            return i->gravity;
+        case Field::gravity_direction:
+            return i->gravity_direction;
+        case Field::friction:
+            return i->friction;
+        case Field::image_index:
+            return i->image_index;
+        case Field::image_speed:
+            return i->image_speed;
+        case Field::image_xscale:
+            return i->image_xscale;
+        case Field::image_yscale:
+            return i->image_yscale;
+        case Field::image_angle:
+            return i->image_angle;
+        case Field::image_blend:
+            return i->image_blend;
+        case Field::image_alpha:
+            return i->image_alpha;
+        case Field::depth:
+            return i->depth;
+    }
+    return 0;
+}
+
+void World::set(Instance* i, Field f, double v) {
+    switch (f) {
+        case Field::x:
+            i->x = v;
+            break;
+        case Field::y:
+            i->y = v;
+            break;
+        case Field::xprevious:
+            i->xprevious = v;
+            break;
+        case Field::yprevious:
+            i->yprevious = v;
+            break;
+        case Field::hspeed:
+            i->motion.set_hv(v, i->motion.vspeed);
+            break;
+        case Field::vspeed:
+            i->motion.set_hv(i->motion.hspeed, v);
+            break;
+        case Field::speed:
+            i->motion.set_speed_dir(v, i->motion.direction);
+            break;
+        case Field::direction:
+            i->motion.set_speed_dir(i->motion.speed, v);
+            break;
+        case Field::gravity:
+            i->gravity = v;
+            break;
+        case Field::gravity_direction:
+            i->gravity_direction = normalise_dir(v);
+            break;
+        case Field::friction:
+            i->friction = v;
+            break;
+        case Field::image_index:
+            i->image_index = v;
+            break;
+        case Field::image_speed:
+            i->image_speed = v;
+            break;
+        case Field::image_xscale:
+            i->image_xscale = v;
+            break;
+        case Field::image_yscale:
+            i->image_yscale = v;
+            break;
+        case Field::image_angle:
+            i->image_angle = v;
+            break;
+        case Field::image_blend:
+            i->image_blend = v;
+            break;
+        case Field::image_alpha:
+            i->image_alpha = v;
+            break;
+        case Field::depth:
+            i->depth = v;
+            break;
+    }
+}
+
+void World::set_sprite(Instance* i, SpriteId s) {
+    i->sprite = catalog_.sprites.has(s) ? s : kNoSprite;
+}
+
+void World::set_mask(Instance* i, SpriteId s) {
+    i->mask = catalog_.sprites.has(s) ? s : kNoSprite;
+}
+
+void World::set_timer(Instance* i, int k, double n) {
+    if (k < 0 || k >= kTimers) return;
+    const auto ks = static_cast<size_t>(k);
+    i->timers[ks] = n < 0 ? -1 : (n == 0 ? 1 : n);
+    i->timer_set_frame[ks] = frame_;
+}
+
+void World::set_timeline(Instance* i, TimelineId tl, double position, bool running, bool loop) {
+    if (!catalog_.timelines.has(tl)) return;
+    i->timeline.index = tl;
+    i->timeline.position = position;
+    i->timeline.running = running;
+    i->timeline.loop = loop;
+    if (phase_ == Phase::Timelines) i->timeline.set_in_phase = frame_;
+}
+
+void World::set_timeline_position(Instance* i, double position) {
+    i->timeline.position = position;
+    if (phase_ == Phase::Timelines) i->timeline.set_in_phase = frame_;
+}
+
+void World::set_motion(Instance* i, double dir, double speed) {
+    i->motion.set_speed_dir(speed, dir);
+}
+
+void World::add_motion(Instance* i, double dir, double speed) {
+    i->motion.set_hv(i->motion.hspeed + lengthdir_x(speed, dir),
+                     i->motion.vspeed + lengthdir_y(speed, dir));
+}
+
+// --- engine values -------------------------------------------------------------
+
+void World::set_health(double v) {
+    const double old = health_;
+    health_ = v;
+    if (v < old && v <= 0) raise_all(Slot::NoHealth);
+}
+
+void World::set_lives(double v) {
+    const double old = lives_;
+    lives_ = v;
+    if (v < old && v <= 0) raise_all(Slot::NoLives);
+}
+
+// --- services ----------------------------------------------------------------
+
+void World::add_effect(Effect e) {
+    e.seed = rng_.next();
+    effects_.push_back(e);
+}
+
+void World::draw_self(const Instance* inst) {
+    if (inst->sprite == kNoSprite) return;
+    DrawCommand c;
+    c.op = DrawOp::Sprite;
+    c.asset = inst->sprite;
+    c.frame = inst->image_index;
+    c.x = inst->x;
+    c.y = inst->y;
+    c.xscale = inst->image_xscale;
+    c.yscale = inst->image_yscale;
+    c.angle = inst->image_angle;
+    c.colour = static_cast<int>(inst->image_blend);
+    c.alpha = inst->image_alpha;
+    record(std::move(c));
+}
+
+}  // namespace eng

@@ -1,0 +1,280 @@
+// The running engine: instances, the frame loop, rooms, views and layers,
+// the engine values, sound and drawing state. Game code talks to it through
+// Scope and Self (engine/self.h).
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/draw.h"
+#include "engine/geometry.h"
+#include "engine/globals.h"
+#include "engine/input.h"
+#include "engine/instance.h"
+#include "engine/random.h"
+#include "engine/room.h"
+#include "engine/sound.h"
+#include "engine/types.h"
+
+namespace eng {
+
+class Dialogs;
+
+// Built-in numeric fields that game code reads and writes by name.
+enum class Field {
+    x,
+    y,
+    xprevious,
+    yprevious,
+    hspeed,
+    vspeed,
+    speed,
+    direction,
+    gravity,
+    gravity_direction,
+    friction,
+    image_index,
+    image_speed,
+    image_xscale,
+    image_yscale,
+    image_angle,
+    image_blend,
+    image_alpha,
+    depth,
+};
+
+class World {
+   public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- definitions -------------------------------------------------------
+    Types& types() { return types_; }
+    const Types& types() const { return types_; }
+    Catalog& catalog() { return catalog_; }
+    const Catalog& catalog() const { return catalog_; }
+    Rooms& rooms() { return rooms_; }
+    Globals& globals() { return globals_; }
+    const Globals& globals() const { return globals_; }
+    void set_game_state(void* state) { game_state_ = state; }
+    void* game_state() const { return game_state_; }
+
+    // --- running -----------------------------------------------------------
+    // Enters a room at once (start-up, tests). False for an unknown room.
+    bool start(const std::string& room);
+    // Runs one frame with the given devices' state.
+    void step(const DeviceState& devices);
+    void step() { step(DeviceState{}); }
+    bool ended() const { return ended_; }
+    std::int64_t frame() const { return frame_; }
+    const std::string& room_name() const { return room_.name; }
+    const RoomDef& room() const { return room_; }
+
+    // --- instances ---------------------------------------------------------
+    Instance* create(TypeId type, double x, double y);
+    void destroy(Instance* inst);
+    void change_type(Instance* inst, TypeId type, bool events);
+    void deactivate(Instance* inst);
+    void deactivate_type(TypeId type);
+    void deactivate_region(double left, double top, double width, double height,
+                           const Instance* except);
+    void activate_all();
+    Instance* find(InstanceId id) const;
+    // Live, active instances of `type` or its descendants, in creation order.
+    std::vector<Instance*> instances_of(TypeId type) const;
+    Instance* first_of(TypeId type) const;
+    int count_of(TypeId type) const;
+    bool is_a(const Instance* inst, TypeId type) const {
+        return inst && types_.is_a(inst->type, type);
+    }
+    // Every instance, dead and deactivated ones included, in creation order.
+    const std::vector<std::unique_ptr<Instance>>& all_instances() const { return instances_; }
+
+    double get(const Instance* inst, Field f) const;
+    void set(Instance* inst, Field f, double v);
+    void set_sprite(Instance* inst, SpriteId s);
+    void set_mask(Instance* inst, SpriteId s);
+    void set_timer(Instance* inst, int k, double n);
+    void set_timeline(Instance* inst, TimelineId tl, double position, bool running, bool loop);
+    void set_timeline_position(Instance* inst, double position);
+    void set_motion(Instance* inst, double dir, double speed);
+    void add_motion(Instance* inst, double dir, double speed);
+    void path_start(Instance* inst, PathId path, double speed, PathEnd end, bool relative);
+    void path_end(Instance* inst);
+
+    // --- geometry ----------------------------------------------------------
+    const SpriteInfo* sprite_info(SpriteId s) const { return catalog_.sprites.get(s); }
+    // The instance's mask at its current place, or none.
+    std::optional<Shape> mask_of(const Instance* inst) const;
+    std::optional<Shape> mask_at(const Instance* inst, double x, double y) const;
+    bool overlaps(const Instance* a, const Instance* b) const;
+    // Instances of `type` whose masks overlap `shape`, creation order.
+    std::vector<Instance*> overlapping(const Shape& shape, TypeId type, const Instance* except,
+                                       bool solid_only = false) const;
+    bool place_free(const Instance* inst, double x, double y) const;
+    bool place_meeting(const Instance* inst, double x, double y, TypeId type) const;
+    Instance* instance_position(double px, double py, TypeId type) const;
+    Instance* collision_rectangle(double x1, double y1, double x2, double y2, TypeId type,
+                                  const Instance* except) const;
+    Instance* nearest(double x, double y, TypeId type) const;
+    bool outside_room(const Instance* inst) const;
+
+    // --- engine values -----------------------------------------------------
+    double health() const { return health_; }
+    double lives() const { return lives_; }
+    double score() const { return score_; }
+    void set_health(double v);
+    void set_lives(double v);
+    void set_score(double v) { score_ = v; }
+
+    // --- rooms -------------------------------------------------------------
+    void request_room(const std::string& name);
+    void request_restart();
+    void request_next_room();
+    void request_game_end();
+    std::string next_room_name() const { return rooms_.next_after(room_.name); }
+
+    std::array<View, kViews>& views() { return views_; }
+    const std::array<View, kViews>& views() const { return views_; }
+    std::array<Layer, kLayers>& layers() { return layers_; }
+    const std::array<Layer, kLayers>& layers() const { return layers_; }
+    void update_views();
+
+    // --- services ----------------------------------------------------------
+    Random& rng() { return rng_; }
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
+    Sounds& sounds() { return sounds_; }
+    const Sounds& sounds() const { return sounds_; }
+    DrawState& draw_state() { return draw_state_; }
+    const DrawState& draw_state() const { return draw_state_; }
+    DrawList& draw_list() { return draw_list_; }
+    const DrawList& draw_list() const { return draw_list_; }
+    std::vector<Effect>& effects() { return effects_; }
+    const std::vector<Effect>& effects() const { return effects_; }
+    void add_effect(Effect e);
+    void set_dialogs(Dialogs* d) { dialogs_ = d; }
+    Dialogs* dialogs() const { return dialogs_; }
+    // A direct reading of a key at the moment of the call.
+    void set_direct_keys(std::function<bool(int)> f) { direct_keys_ = std::move(f); }
+    bool key_down_direct(int k) const {
+        return direct_keys_ ? direct_keys_(k) : input_.key_down(k);
+    }
+
+    // Drawing the default picture of an instance: its sprite.
+    void draw_self(const Instance* inst);
+    void record(DrawCommand c) { draw_list_.commands.push_back(std::move(c)); }
+
+    // --- save and load -----------------------------------------------------
+    // A load replaces the whole state at the end of the frame.
+    void request_load(std::function<void(World&)> apply);
+    std::int64_t next_id() const { return next_id_; }
+    // Used by the loader: replaces the running state without any handler.
+    void replace_state(const RoomDef& room, std::vector<std::unique_ptr<Instance>> instances,
+                       std::int64_t next_id);
+
+   private:
+    friend class Scope;
+    enum class Phase {
+        None,
+        Early,
+        Timelines,
+        Timers,
+        Input,
+        Main,
+        Motion,
+        RoomEvents,
+        Collisions,
+        Late,
+        Animation,
+        Draw,
+        End
+    };
+
+    template <class Fn>
+    void each_in_snapshot(Fn fn);
+    void run(Instance* inst, Slot slot);
+    void run_handler(Instance* inst, const Handler& h);
+    const Handler* handler(const Instance* inst, Slot slot) const;
+
+    void phase_timelines();
+    void phase_timers();
+    void phase_input();
+    void phase_motion();
+    void phase_room_events();
+    void phase_collisions();
+    void phase_animation();
+    void phase_draw();
+    void phase_end();
+
+    void motion_step(Instance* inst);
+    void path_step(Instance* inst);
+    void enter_room(const RoomDef& room);
+    void leave_room();
+    void compact();
+    void locate_mouse();
+    bool mouse_over(const Instance* inst) const;
+    void apply_type_defaults(Instance* inst, const TypeDef* def, bool initial);
+    void raise_all(Slot slot);
+
+    Types types_;
+    Catalog catalog_;
+    Rooms rooms_;
+    Globals globals_;
+    void* game_state_ = nullptr;
+
+    std::vector<std::unique_ptr<Instance>> instances_;
+    std::unordered_map<InstanceId, Instance*> by_id_;
+    InstanceId next_id_ = 100000;
+    bool has_dead_ = false;
+
+    RoomDef room_;
+    std::array<View, kViews> views_{};
+    std::array<Layer, kLayers> layers_{};
+
+    struct Pending {
+        enum Kind { None, Room, Restart, End, Load } kind = None;
+        std::string room;
+        std::function<void(World&)> load;
+    } pending_;
+
+    std::int64_t frame_ = 0;
+    Phase phase_ = Phase::None;
+    bool ended_ = false;
+    double health_ = 100, lives_ = 0, score_ = 0;
+
+    Random rng_;
+    Input input_;
+    Sounds sounds_;
+    DrawState draw_state_;
+    DrawList draw_list_;
+    std::vector<Effect> effects_;
+    Dialogs* dialogs_ = nullptr;
+    std::function<bool(int)> direct_keys_;
+    double mouse_x_ = 0, mouse_y_ = 0;  // the pointer in room coordinates
+    bool mouse_in_room_ = false;
+
+   public:
+    double mouse_x() const { return mouse_x_; }
+    double mouse_y() const { return mouse_y_; }
+};
+
+template <class Fn>
+inline void World::each_in_snapshot(Fn fn) {
+    const size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Instance* inst = instances_[i].get();
+        if (inst->alive && inst->active) fn(inst);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,106 @@
+// Room files: what a map sets up, and the clear refusal of a bad one.
+#include <gtest/gtest.h>
+
+#include "engine/tiled.h"
+#include "support/harness.h"
+
+namespace {
+
+class LoaderTest : public ::testing::Test {
+   protected:
+    LoaderTest() {
+        wanderer = h.type("TESTWANDERER").sprite(h.box16).id();
+        eng::BackgroundInfo sky;
+        sky.name = "bgsky";
+        h.world.catalog().backgrounds.add(sky);
+    }
+    eng::RoomDef parse(const std::string& text) {
+        return eng::parse_tiled_room(text, "ROOM", "room.tmj", h.world.types(), h.world.catalog());
+    }
+    test::Harness h;
+    eng::TypeId wanderer = eng::kNoType;
+};
+
+TEST_F(LoaderTest, MapSetsSizeViewsLayersAndPlacedInstancesInOrder) {
+    const eng::RoomDef r = parse(R"({"width": 10, "height": 5, "tilewidth": 32, "tileheight": 16,
+      "properties": [{"name": "colour", "type": "int", "value": 255},
+        {"name": "view1.visible", "type": "bool", "value": true},
+        {"name": "view1.follow", "type": "string", "value": "TESTWANDERER"},
+        {"name": "view1.port_x", "type": "int", "value": 320},
+        {"name": "layer2.background", "type": "string", "value": "bgsky"},
+        {"name": "layer2.vspeed", "type": "float", "value": -0.5},
+        {"name": "layer2.visible", "type": "bool", "value": true}],
+      "layers": [
+        {"type": "tilelayer", "data": []},
+        {"type": "objectgroup", "objects": [{"type": "TESTWANDERER", "x": 1, "y": 2}]},
+        {"type": "group", "layers": [{"type": "objectgroup", "objects": [
+          {"class": "TESTWANDERER", "x": 3, "y": 4,
+           "properties": [{"name": "image_xscale", "type": "float", "value": -1}]}]}]}]})");
+    EXPECT_EQ(r.width, 320);
+    EXPECT_EQ(r.height, 80);
+    EXPECT_EQ(r.colour, 255);
+    EXPECT_TRUE(r.views[1].view.visible);
+    EXPECT_EQ(r.views[1].view.port_x, 320);
+    EXPECT_EQ(r.views[1].follow_type, "TESTWANDERER");
+    EXPECT_FALSE(r.views[0].view.defined);
+    EXPECT_TRUE(r.layers[2].visible);
+    EXPECT_EQ(r.layers[2].vspeed, -0.5);
+    ASSERT_EQ(r.placed.size(), 2u);
+    EXPECT_EQ(r.placed[0].x, 1);
+    EXPECT_EQ(r.placed[1].y, 4);
+    ASSERT_EQ(r.placed[1].fields.size(), 1u);
+    EXPECT_EQ(r.placed[1].fields[0].first, "image_xscale");
+}
+
+TEST_F(LoaderTest, BadRoomsAreRefusedWithFileAndReason) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"{not json", "not valid JSON"},
+        {R"({"height": 1, "tilewidth": 1, "tileheight": 1, "layers": []})", "no 'width'"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1})", "no 'layers'"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [
+            {"type": "objectgroup", "objects": [{"type": "NOSUCHTYPE", "x": 0, "y": 0}]}]})",
+         "unknown type 'NOSUCHTYPE'"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [
+            {"type": "objectgroup", "objects": [{"type": "TESTWANDERER", "y": 0}]}]})",
+         "has no 'x'"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [
+            {"type": "objectgroup", "objects": [{"type": "TESTWANDERER", "x": 0, "y": 0,
+             "properties": [{"name": "imagexscale", "type": "float", "value": 2}]}]}]})",
+         "unknown property 'imagexscale'"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "layer0.background", "type": "string", "value": "nosky"}]})",
+         "unknown background 'nosky'"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "view9.visible", "type": "bool", "value": true}]})",
+         "unknown map property 'view9.visible'"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": {}})",
+         "not a list"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parse(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const eng::LoadError& e) {
+            EXPECT_NE(e.message.find("room.tmj: "), std::string::npos) << e.message;
+            EXPECT_NE(e.message.find(c.reason), std::string::npos) << e.message;
+        }
+    }
+}
+
+TEST_F(LoaderTest, PlacedFieldsApplyBeforeCreationAndFollowedViewTracks) {
+    h.world.types().get_mut(wanderer)->own.clear();
+    double seen_scale = 0;
+    h.world.types().define(wanderer).on_create([&](eng::Self& s) { seen_scale = s.image_xscale; });
+    eng::RoomDef r =
+        eng::load_tiled_room("tests/fixtures/bounce_room.tmj", h.world.types(), h.world.catalog());
+    EXPECT_EQ(r.name, "bounce_room");
+    h.world.rooms().add(r);
+    ASSERT_TRUE(h.world.start("bounce_room"));
+    EXPECT_EQ(seen_scale, -1);
+    EXPECT_EQ(h.count(wanderer), 2);
+}
+
+}  // namespace

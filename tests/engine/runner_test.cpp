@@ -1,0 +1,103 @@
+// The program's headless runner: options, exit codes, and identical runs.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/runner.h"
+#include "engine/self.h"
+
+namespace {
+
+const eng::ValueKey kSteps{"steps"};
+
+// A game of one type that wanders at random and turns right while the
+// right arrow is held.
+eng::GameSetup wander_game() {
+    eng::GameSetup g;
+    g.define = [](eng::World& w) {
+        eng::SpriteInfo s;
+        s.name = "box16";
+        s.width = s.height = 16;
+        s.box_right = s.box_bottom = 16;
+        w.catalog().sprites.add(s);
+        w.types().declare(1, "TESTWANDERER");
+        w.types()
+            .define(1)
+            .sprite(0)
+            .on_main([](eng::Self& self) {
+                self.set_motion(self.random(360), 1 + self.irandom(3));
+                self[kSteps] += 1;
+            })
+            .on_key(eng::key::Right, [](eng::Self& self) { self.x += 2; });
+    };
+    return g;
+}
+
+struct RunResult {
+    int code;
+    std::string out, err;
+};
+
+RunResult run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int code = eng::run_program(args, wander_game(), out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(Runner, SameSeedAndScriptGiveIdenticalDumps) {
+    const std::vector<std::string> args = {
+        "--headless", "--room",  "tests/fixtures/bounce_room.tmj", "--frames", "60", "--seed",
+        "7",          "--input", "tests/fixtures/wander.input",    "--dump",   "-"};
+    const RunResult a = run(args), b = run(args);
+    ASSERT_EQ(a.code, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out.find("\"frame\": 60"), std::string::npos);
+    EXPECT_NE(a.out.find("\"steps\": 60.0"), std::string::npos);
+    auto other = args;
+    other[6] = "8";
+    EXPECT_NE(run(other).out, a.out);
+}
+
+TEST(Runner, UsageErrorsExitTwoAndRefusalsExitOne) {
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    } cases[] = {
+        {{"--headless", "--frames"}, 2, "needs a value"},
+        {{"--headless", "--frames", "ten"}, 2, "whole number"},
+        {{"--headless", "--bogus"}, 2, "unknown option"},
+        {{"--headless", "--set", "lives"}, 2, "NAME=VALUE"},
+        {{"--headless", "--room", "tests/fixtures/bounce_room.tmj", "--set", "nosuch=1"},
+         2,
+         "no global 'nosuch'"},
+        {{"--headless", "--room", "NOSUCHROOM"}, 1, "unknown room"},
+        {{"--headless", "--room", "tests/fixtures/missing.tmj"}, 1, "cannot be read"},
+        {{"--headless", "--room", "tests/fixtures/bounce_room.tmj", "--input",
+          "tests/fixtures/bad.input"},
+         1,
+         "line 2"},
+    };
+    {
+        std::ofstream bad("tests/fixtures/bad.input");
+        bad << "0 key:A\n5 key:NOPE\n";
+    }
+    for (const auto& c : cases) {
+        const RunResult r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.back() << ": " << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    std::remove("tests/fixtures/bad.input");
+}
+
+TEST(Runner, SetAppliesBeforeTheStartRoom) {
+    const RunResult r = run({"--headless", "--room", "tests/fixtures/bounce_room.tmj", "--frames",
+                             "1", "--set", "lives=3", "--set", "score=50", "--dump", "-"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"lives\": 3.0"), std::string::npos);
+    EXPECT_NE(r.out.find("\"score\": 50.0"), std::string::npos);
+}
+
+}  // namespace
