@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/dialogs.h"
 #include "engine/dump.h"
 #include "engine/tiled.h"
 
@@ -160,10 +161,12 @@ int run_program(const std::vector<std::string>& args, const GameSetup& setup, st
             return 2;
         }
     }
+    std::deque<DialogAnswer> answers;
+    ScriptedDialogs dialogs(answers);
+    world.set_dialogs(&dialogs);
     world.rng().reseed(opt.seed.value_or(1));
     world.start(start);
 
-    std::deque<DialogAnswer> answers;
     std::vector<double> times;
     while (!world.ended() && (!opt.frames || world.frame() < *opt.frames)) {
         DeviceState d = script.state_at(world.frame(), &answers);
