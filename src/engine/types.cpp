@@ -1,6 +1,7 @@
 #include "engine/types.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <tuple>
 
 namespace eng {
@@ -109,41 +110,47 @@ EventKind kind_of(std::uint64_t code) {
 
 }  // namespace
 
+TypeDef& TypeBuilder::def() {
+    TypeDef* d = types_.get_mut(id_);
+    if (!d) throw std::logic_error("a type builder outlived its type");
+    return *d;
+}
+
 TypeBuilder& TypeBuilder::parent(TypeId p) {
-    types_.get_mut(id_)->parent = p;
+    def().parent = p;
     types_.invalidate();
     return *this;
 }
 TypeBuilder& TypeBuilder::sprite(int s) {
-    types_.get_mut(id_)->sprite = s;
+    def().sprite = s;
     return *this;
 }
 TypeBuilder& TypeBuilder::mask(int s) {
-    types_.get_mut(id_)->mask = s;
+    def().mask = s;
     return *this;
 }
 TypeBuilder& TypeBuilder::solid(bool s) {
-    types_.get_mut(id_)->solid = s;
+    def().solid = s;
     types_.invalidate();
     return *this;
 }
 TypeBuilder& TypeBuilder::visible(bool v) {
-    types_.get_mut(id_)->visible = v;
+    def().visible = v;
     return *this;
 }
 TypeBuilder& TypeBuilder::depth(double d) {
-    types_.get_mut(id_)->depth = d;
+    def().depth = d;
     return *this;
 }
 TypeBuilder& TypeBuilder::on(EventKind kind, Handler h) {
-    auto& own = types_.get_mut(id_)->own[kind.code()];
+    auto& own = def().own[kind.code()];
     own.handler = std::move(h);
     if (!own.handler) own.handler = [](Self&) {};
     types_.invalidate();
     return *this;
 }
 TypeBuilder& TypeBuilder::on_collision(TypeId partner, CollisionHandler h) {
-    auto& own = types_.get_mut(id_)->own[EventKind{Ev::Collision, partner}.code()];
+    auto& own = def().own[EventKind{Ev::Collision, partner}.code()];
     own.collision = std::move(h);
     if (!own.collision) own.collision = [](Self&, Self&) {};
     own.pass_through = false;
@@ -152,7 +159,7 @@ TypeBuilder& TypeBuilder::on_collision(TypeId partner, CollisionHandler h) {
 }
 TypeBuilder& TypeBuilder::on_collision_pass_through(TypeId partner, CollisionHandler h) {
     on_collision(partner, std::move(h));
-    types_.get_mut(id_)->own[EventKind{Ev::Collision, partner}.code()].pass_through = true;
+    def().own[EventKind{Ev::Collision, partner}.code()].pass_through = true;
     return *this;
 }
 
@@ -214,14 +221,14 @@ void Types::resolve() const {
     for (TypeId id : order_) {
         Resolved& r = resolved_[static_cast<size_t>(id)];
         // Ancestor chain, guarded against cycles.
-        for (TypeId t = id; has(t) && r.ancestors.size() <= defs_.size(); t = get(t)->parent) {
+        for (TypeId t = id; has(t) && r.ancestors.size() <= defs_.size(); t = defs_[static_cast<size_t>(t)].parent) {
             if (std::find(r.ancestors.begin(), r.ancestors.end(), t) != r.ancestors.end()) break;
             r.ancestors.push_back(t);
         }
         // Nearest definition of each kind wins, even an empty one.
         std::map<std::uint64_t, const TypeDef::Own*> chosen;
         for (TypeId t : r.ancestors)
-            for (const auto& [code, own] : get(t)->own) chosen.emplace(code, &own);
+            for (const auto& [code, own] : defs_[static_cast<size_t>(t)].own) chosen.emplace(code, &own);
         for (const auto& [code, own] : chosen) {
             EventKind kind = kind_of(code);
             if (kind.ev == Ev::Collision) {

@@ -170,6 +170,7 @@ class TypeBuilder {
     TypeId id() const { return id_; }
 
    private:
+    TypeDef& def();
     Types& types_;
     TypeId id_;
 };
