@@ -124,13 +124,15 @@ bool stick_raises(int stick_code, int code) {
 void World::phase_input() {
     phase_ = Phase::Input;
     each_in_snapshot([&](Instance* i) {
-        const TypeId type = i->type;
-        const auto& inputs = types_.resolved(type).inputs;
-        if (inputs.empty()) return;
-        bool over_known = false, over = false, was_over = i->mouse_over;
-        for (size_t n = 0; n < inputs.size(); ++n) {
-            if (!i->alive || !i->active || i->type != type) return;
-            const EventKind k = inputs[n].kind;
+        TypeId type = i->type;
+        const std::vector<Resolved::Input>* inputs = &types_.resolved(type).inputs;
+        if (inputs->empty()) return;
+        bool over_known = false, over = false;
+        const bool was_over = i->mouse_over;
+        size_t n = 0;
+        while (n < inputs->size() && i->alive && i->active) {
+            const Resolved::Input in = (*inputs)[n++];
+            const EventKind k = in.kind;
             bool fire = false;
             switch (k.ev) {
                 case Ev::KeyHeld:
@@ -170,7 +172,19 @@ void World::phase_input() {
                 default:
                     break;
             }
-            if (fire) run_handler(i, *inputs[n].handler);
+            if (fire) run_handler(i, *in.handler);
+            if (i->type != type) {
+                // After a change of type only the new type's kinds that come
+                // after this one run.
+                type = i->type;
+                inputs = &types_.resolved(type).inputs;
+                n = static_cast<size_t>(
+                    std::upper_bound(inputs->begin(), inputs->end(), k,
+                                     [](const EventKind& a, const Resolved::Input& b) {
+                                         return input_precedes(a, b.kind);
+                                     }) -
+                    inputs->begin());
+            }
         }
     });
 }
@@ -335,6 +349,8 @@ void World::phase_draw() {
 void World::phase_end() {
     phase_ = Phase::End;
     sounds_.expire(frame_ + 1);
+    // A request made while the next room is entered (by a creation or
+    // room-start handler) waits for the end of that room's first frame.
     Pending p = std::move(pending_);
     pending_ = Pending{};
     switch (p.kind) {
@@ -358,7 +374,6 @@ void World::phase_end() {
             if (p.load) p.load(*this);
             break;
     }
-    pending_ = Pending{};
     compact();
 }
 

@@ -162,7 +162,7 @@ void World::replace_state(const RoomDef& room, std::vector<std::unique_ptr<Insta
     instances_ = std::move(instances);
     by_id_.clear();
     for (auto& owned : instances_) by_id_.emplace(owned->id, owned.get());
-    next_id_ = next_id;
+    next_id_ = std::max(next_id_, next_id);  // ids are never reused within a run
     room_ = room;
     has_dead_ = false;
 }

@@ -185,7 +185,7 @@ RoomDef parse_tiled_room(const std::string& text, const std::string& name, const
     json map;
     try {
         map = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a parse error, or a number such as 1e999
         refuse(file, std::string("not valid JSON: ") + e.what());
     }
     if (!map.is_object()) refuse(file, "not a map object");

@@ -110,6 +110,10 @@ EventKind kind_of(std::uint64_t code) {
 
 }  // namespace
 
+bool input_precedes(const EventKind& a, const EventKind& b) {
+    return input_rank(a) < input_rank(b);
+}
+
 TypeDef& TypeBuilder::def() {
     TypeDef* d = types_.get_mut(id_);
     if (!d) throw std::logic_error("a type builder outlived its type");
@@ -221,14 +225,16 @@ void Types::resolve() const {
     for (TypeId id : order_) {
         Resolved& r = resolved_[static_cast<size_t>(id)];
         // Ancestor chain, guarded against cycles.
-        for (TypeId t = id; has(t) && r.ancestors.size() <= defs_.size(); t = defs_[static_cast<size_t>(t)].parent) {
+        for (TypeId t = id; has(t) && r.ancestors.size() <= defs_.size();
+             t = defs_[static_cast<size_t>(t)].parent) {
             if (std::find(r.ancestors.begin(), r.ancestors.end(), t) != r.ancestors.end()) break;
             r.ancestors.push_back(t);
         }
         // Nearest definition of each kind wins, even an empty one.
         std::map<std::uint64_t, const TypeDef::Own*> chosen;
         for (TypeId t : r.ancestors)
-            for (const auto& [code, own] : defs_[static_cast<size_t>(t)].own) chosen.emplace(code, &own);
+            for (const auto& [code, own] : defs_[static_cast<size_t>(t)].own)
+                chosen.emplace(code, &own);
         for (const auto& [code, own] : chosen) {
             EventKind kind = kind_of(code);
             if (kind.ev == Ev::Collision) {
@@ -247,7 +253,7 @@ void Types::resolve() const {
                              return a.partner < b.partner;
                          });
         std::stable_sort(r.inputs.begin(), r.inputs.end(), [](const auto& a, const auto& b) {
-            return input_rank(a.kind) < input_rank(b.kind);
+            return input_precedes(a.kind, b.kind);
         });
     }
     resolved_ok_ = true;

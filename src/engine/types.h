@@ -100,6 +100,9 @@ struct TypeDef {
     std::map<std::uint64_t, Own> own;
 };
 
+// Whether input kind `a` comes before `b` in the input phase.
+bool input_precedes(const EventKind& a, const EventKind& b);
+
 // What a type does after inheritance: the frame loop reads only this.
 struct Resolved {
     const Handler* slots[static_cast<int>(Slot::Count)] = {};

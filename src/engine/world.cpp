@@ -66,12 +66,15 @@ Instance* World::create(TypeId type, double x, double y) {
 }
 
 void World::destroy(Instance* inst) {
-    if (!inst || !inst->alive || inst->dying) return;
-    inst->dying = true;
-    run(inst, Slot::Destroy);
+    if (!inst || !inst->alive) return;
+    // Gone from every event, contact and query from this moment, its own
+    // destruction handler included; its fields stay readable until the frame
+    // ends.
     inst->alive = false;
+    inst->dying = true;
     by_id_.erase(inst->id);
     has_dead_ = true;
+    run(inst, Slot::Destroy);
 }
 
 void World::change_type(Instance* inst, TypeId type, bool events) {
