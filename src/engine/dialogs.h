@@ -12,7 +12,7 @@
 namespace eng {
 
 class Dialogs {
-public:
+   public:
     virtual ~Dialogs() = default;
     // True for yes.
     virtual bool ask_yes_no(const std::string& question) = 0;
@@ -23,12 +23,19 @@ public:
     // One of `choices` (file names), or nothing when cancelled.
     virtual std::optional<std::string> choose_file(const std::string& title,
                                                    const std::vector<std::string>& choices) = 0;
+    // A message of the engine's own (a refused save file): shown like a
+    // message, but not part of the game's dialogs, so a headless run takes no
+    // queued answer for it.
+    virtual void notice(const std::string& text) { message(text); }
+    // The devices as the last dialog closed, when they were read during it;
+    // the world's input takes them as the state still held.
+    virtual std::optional<DeviceState> devices_at_close() const { return std::nullopt; }
 };
 
 // Headless dialogs take the answers that the input script queued, and
 // answer no or cancel when none is queued.
 class ScriptedDialogs : public Dialogs {
-public:
+   public:
     explicit ScriptedDialogs(std::deque<DialogAnswer>& queue) : queue_(queue) {}
     bool ask_yes_no(const std::string& question) override;
     void message(const std::string& text) override;
@@ -36,9 +43,10 @@ public:
                                            const std::string& preset) override;
     std::optional<std::string> choose_file(const std::string& title,
                                            const std::vector<std::string>& choices) override;
+    void notice(const std::string& text) override { shown_.push_back(text); }
     const std::vector<std::string>& shown() const { return shown_; }
 
-private:
+   private:
     std::optional<DialogAnswer> next();
     std::deque<DialogAnswer>& queue_;
     std::vector<std::string> shown_;  // every question and message, for tests

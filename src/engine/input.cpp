@@ -33,6 +33,12 @@ double stick_axis(double raw) {
     return raw < 0 ? -v : v;
 }
 
+double axis_from_int16(int v) {
+    if (v <= -32768) return -1.0;
+    if (v >= 32767) return 1.0;
+    return v < 0 ? v / 32768.0 : v / 32767.0;
+}
+
 void Input::sample(const DeviceState& d) {
     prev_ = now_;
     now_ = d;

@@ -45,6 +45,7 @@ struct DeviceState {
     bool mouse_in = false;            // the pointer is over the screen
     bool mouse_left = false, mouse_right = false;
     int controllers = 0;  // game controllers connected
+    std::string text;     // characters typed since the last reading (for text prompts)
 };
 
 // Turns raw axes into the keypad code: neutral inside the dead zone,
@@ -53,6 +54,10 @@ int stick_code(double x, double y);
 
 // A stick axis after the dead zone: exactly -1 or 1 only at the raw extreme.
 double stick_axis(double raw);
+
+// A controller's axis reading (-32768..32767) as a raw axis in -1..1: only
+// the two ends of the range give exactly -1 and 1.
+double axis_from_int16(int v);
 
 class Input {
    public:

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core.h"
+#include "engine/grid.h"
 #include "engine/values.h"
 
 namespace eng {
@@ -79,6 +80,8 @@ struct Instance {
     std::uint8_t outside_views = 0;
     bool mouse_over = false;
     std::int64_t put_back_frame = -1;
+    GridSlot grid;
+    bool geometry_dirty = true;  // its mask box may have changed since the grid saw it
 };
 
 }  // namespace eng

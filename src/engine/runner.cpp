@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "engine/dialogs.h"
 #include "engine/dump.h"
+#include "engine/platform/art.h"
+#include "engine/platform/render.h"
+#include "engine/platform/sdl_audio.h"
+#include "engine/platform/sdl_window.h"
 #include "engine/tiled.h"
 
 namespace eng {
@@ -44,7 +51,8 @@ std::string read_file(const std::string& path) {
 
 std::string usage() {
     return "usage: oskara [--headless] [--room NAME|FILE.tmj] [--frames N] [--set NAME=VALUE]...\n"
-           "              [--seed N] [--input FILE] [--dump FILE|-] [--bench]\n";
+           "              [--seed N] [--input FILE] [--dump FILE|-] [--screenshot FILE.png]\n"
+           "              [--screenshot-every N DIR] [--bench]\n";
 }
 
 Options parse_options(const std::vector<std::string>& args) {
@@ -83,6 +91,14 @@ Options parse_options(const std::vector<std::string>& args) {
             o.input = value();
         } else if (a == "--dump") {
             o.dump = value();
+        } else if (a == "--screenshot") {
+            o.screenshot = value();
+        } else if (a == "--screenshot-every") {
+            std::int64_t n = 0;
+            if (!parse_int(value(), n) || n <= 0)
+                fail("--screenshot-every needs a number of frames above 0, then a folder");
+            o.screenshot_every = n;
+            o.screenshot_dir = value();
         } else {
             fail("unknown option '" + a + "'");
         }
@@ -111,10 +127,6 @@ int run_program(const std::vector<std::string>& args, const GameSetup& setup, st
     if (opt.help) {
         out << usage();
         return 0;
-    }
-    if (!opt.headless) {
-        err << "oskara: the game window is not there yet; run with --headless\n";
-        return 2;
     }
 
     World world;
@@ -161,21 +173,78 @@ int run_program(const std::vector<std::string>& args, const GameSetup& setup, st
             return 2;
         }
     }
+    if (opt.screenshot_every > 0) {
+        std::error_code ec;
+        std::filesystem::create_directories(opt.screenshot_dir, ec);
+        if (ec || !std::filesystem::is_directory(opt.screenshot_dir)) {
+            err << "oskara: cannot make the screenshot folder " << opt.screenshot_dir << "\n";
+            return 1;
+        }
+    }
+
+    // Pictures and fonts, for the window and the screenshots.
+    std::unique_ptr<Art> art;
+    if (!opt.headless || !opt.screenshot.empty() || opt.screenshot_every > 0)
+        art = std::make_unique<Art>(world.catalog(), assets_dir());
+    std::unique_ptr<SdlPlatform> window;
+    if (!opt.headless) {
+        window = std::make_unique<SdlPlatform>(*art);
+        std::string why;
+        if (!window->open(world.catalog(), assets_dir(), why)) {
+            err << "oskara: cannot open the game window: " << why
+                << "\noskara: run with --headless to play without one\n";
+            return 1;
+        }
+    }
+
+    // A script plays its own inputs and answers its own dialogs, in a window
+    // too, so that a scripted run is the same run either way.
+    const bool scripted = opt.headless || !opt.input.empty();
     std::deque<DialogAnswer> answers;
-    ScriptedDialogs dialogs(answers);
-    world.set_dialogs(&dialogs);
+    ScriptedDialogs script_dialogs(answers);
+    SilentAudio silent;
+    world.set_dialogs(scripted ? &script_dialogs : window->dialogs());
+    world.sounds().attach(&world.catalog(), window ? window->audio() : &silent);
+    if (!scripted) world.set_direct_keys([&](int k) { return window->key_down_now(k); });
     world.rng().reseed(opt.seed.value_or(1));
     world.start(start);
 
+    Canvas shot;
+    // The frame just run as a picture: the window's, or drawn now.
+    auto frame_picture = [&]() -> const Canvas& {
+        if (window) return window->canvas();
+        render_frame(world, *art, shot);
+        return shot;
+    };
+    auto write_shot = [&](const std::string& path) {
+        if (save_png(frame_picture().image(), path)) return true;
+        err << "oskara: cannot write the screenshot " << path << "\n";
+        return false;
+    };
+
     std::vector<double> times;
+    bool written = true;
     while (!world.ended() && (!opt.frames || world.frame() < *opt.frames)) {
-        DeviceState d = script.state_at(world.frame(), &answers);
-        mirror_keyboard_to_pad(d);
+        DeviceState d;
+        if (window && !window->pump(d)) break;  // the player closed the window
+        if (scripted) {
+            d = script.state_at(world.frame(), &answers);
+            mirror_keyboard_to_pad(d);
+        }
         const auto t0 = std::chrono::steady_clock::now();
         world.step(d);
         const auto t1 = std::chrono::steady_clock::now();
         if (opt.bench) times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        if (window) window->present(world);
+        if (opt.screenshot_every > 0 && world.frame() % opt.screenshot_every == 0) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/frame_%06lld.png",
+                          static_cast<long long>(world.frame()));
+            written = write_shot(opt.screenshot_dir + name) && written;
+        }
+        if (window) window->wait_frame();
     }
+    if (!opt.screenshot.empty()) written = write_shot(opt.screenshot) && written;
 
     if (!opt.dump.empty()) {
         const std::string text = dump_state(world).dump(1) + "\n";
@@ -201,7 +270,7 @@ int run_program(const std::vector<std::string>& args, const GameSetup& setup, st
             << " us  median " << pct(0.5) << " us  p95 " << pct(0.95) << " us  max "
             << sorted.back() << " us\n";
     }
-    return 0;
+    return written ? 0 : 1;
 }
 
 }  // namespace eng

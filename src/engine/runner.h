@@ -25,6 +25,9 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string input;
     std::string dump;
+    std::string screenshot;             // the last frame as PNG
+    std::int64_t screenshot_every = 0;  // and every N frames a PNG in screenshot_dir
+    std::string screenshot_dir;
     bool bench = false;
     bool help = false;
 };
@@ -36,8 +39,10 @@ std::string usage();
 // The assets folder: $OSKARA_ASSETS, or the source tree's assets/.
 std::string assets_dir();
 
-// Builds the world, enters the start room and runs frames. Returns the exit
-// status: 0, 1 for a refused room or script, 2 for a usage error.
+// Builds the world, enters the start room and runs frames, headless or in a
+// window, until the frame limit, the game's end or the window's closing.
+// Returns the exit status: 0, 1 for a refused room or script, a window that
+// cannot open or a file that cannot be written, 2 for a usage error.
 int run_program(const std::vector<std::string>& args, const GameSetup& setup, std::ostream& out,
                 std::ostream& err);
 

@@ -147,6 +147,26 @@ class Scope {
     void sound_stop(SoundId s) const { w_->sounds().stop(s); }
     void sound_stop_all() const { w_->sounds().stop_all(); }
     bool sound_isplaying(SoundId s) const { return w_->sounds().is_playing(s, w_->frame()); }
+    // Replaces a sound for the rest of the run by a file of the music folder.
+    bool sound_replace(SoundId s, const std::string& music_file) const {
+        return w_->sounds().replace(s, music_file);
+    }
+
+    // Dialogs: modal, the handler waits for the answer (no or cancel when the
+    // game has no dialogs). Afterwards the frame's input is the devices as
+    // the dialog closed, with nothing counting as newly pressed.
+    bool ask_yes_no(const std::string& question) const;
+    void show_message(const std::string& text) const;
+    std::optional<std::string> prompt_text(const std::string& question,
+                                           const std::string& preset) const;
+    // A save of the saves folder, picked from its .sav files.
+    std::optional<std::string> choose_save(const std::string& title) const;
+
+    // Saving and loading the whole game (engine/save.h): a name typed by the
+    // player, a file name from choose_save. A refusal is shown as a notice
+    // and gives false; a load takes effect at the end of the frame.
+    bool save_game(const std::string& typed_name) const;
+    bool load_game(const std::string& file_name) const;
 
     // Drawing: the state persists across handlers, frames and rooms.
     void set_colour(int c) const { w_->draw_state().colour = c; }

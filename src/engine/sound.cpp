@@ -1,5 +1,7 @@
 #include "engine/sound.h"
 
+#include "engine/user_data.h"
+
 namespace eng {
 
 int Sounds::length(SoundId s) const {
@@ -39,11 +41,15 @@ void Sounds::expire(std::int64_t frame) {
     }
 }
 
-bool Sounds::replace(SoundId s, const std::string& file) {
+bool Sounds::replace(SoundId s, const std::string& music_file) {
     if (!catalog_ || !catalog_->sounds.has(s) || !backend_) return false;
-    const int len = backend_->load_replacement(s, file);
+    if (auto it = replaced_.find(s); it != replaced_.end() && it->second.file == music_file)
+        return true;
+    const auto path = music_file_path(music_file);
+    if (!path) return false;
+    const int len = backend_->load_replacement(s, *path);
     if (len < 0) return false;
-    replaced_[s] = Replacement{file, len};
+    replaced_[s] = Replacement{music_file, len};
     return true;
 }
 
@@ -51,8 +57,10 @@ void Sounds::restore(std::map<SoundId, Voice> voices, std::map<SoundId, Replacem
     if (backend_) backend_->stop_all();
     voices_ = std::move(voices);
     replaced_ = std::move(replaced);
-    if (backend_)
-        for (const auto& [s, r] : replaced_) backend_->load_replacement(s, r.file);
+    if (!backend_) return;
+    for (const auto& [s, r] : replaced_)
+        if (const auto path = music_file_path(r.file)) backend_->load_replacement(s, *path);
+    for (const auto& [s, v] : voices_) backend_->play(s, v.loop);
 }
 
 }  // namespace eng

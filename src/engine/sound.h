@@ -21,7 +21,7 @@ class Sounds {
         bool loop = false;
     };
     struct Replacement {
-        std::string file;
+        std::string file;  // a plain file name of the music folder
         int length = 0;
     };
     struct Start {
@@ -42,14 +42,20 @@ class Sounds {
     // Forgets voices that have ended.
     void expire(std::int64_t frame);
 
-    // Replaces a sound for the rest of the run; false (and nothing changed)
-    // when the backend cannot read the file.
-    bool replace(SoundId s, const std::string& file);
+    // Replaces a sound for the rest of the run by a file of the music folder,
+    // named by a plain file name (music_file_path); the sound takes the
+    // file's length. False, and nothing changed, when the name is not plain
+    // or the backend cannot read the file. Replacing a sound again by the
+    // file it already holds reads nothing.
+    bool replace(SoundId s, const std::string& music_file);
     int length(SoundId s) const;
 
     const std::map<SoundId, Voice>& voices() const { return voices_; }
     const std::map<SoundId, Replacement>& replaced() const { return replaced_; }
     const std::vector<Start>& started() const { return started_; }
+    // A loaded game's sounds: the output is stopped, the replacements are
+    // read again and the voices start again from their beginnings (the
+    // logic keeps the saved start frames and lengths).
     void restore(std::map<SoundId, Voice> voices, std::map<SoundId, Replacement> replaced);
 
    private:
@@ -67,8 +73,9 @@ class AudioBackend {
     virtual void play(SoundId s, bool loop) = 0;
     virtual void stop(SoundId s) = 0;
     virtual void stop_all() = 0;
-    // Loads a replacement; its length in frames, or -1 when unreadable.
-    virtual int load_replacement(SoundId s, const std::string& file) = 0;
+    // Loads a replacement from a file path; its length in frames, or -1 when
+    // unreadable (the sound then stays as it was).
+    virtual int load_replacement(SoundId s, const std::string& path) = 0;
 };
 
 }  // namespace eng

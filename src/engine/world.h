@@ -76,6 +76,8 @@ class World {
     void step() { step(DeviceState{}); }
     bool ended() const { return ended_; }
     std::int64_t frame() const { return frame_; }
+    // True while a frame runs (a save made by a handler belongs to that frame).
+    bool stepping() const { return phase_ != Phase::None; }
     const std::string& room_name() const { return room_.name; }
     const RoomDef& room() const { return room_; }
 
@@ -135,6 +137,12 @@ class World {
     void set_health(double v);
     void set_lives(double v);
     void set_score(double v) { score_ = v; }
+    // A loaded game's values: set without the no-more-health or lives events.
+    void restore_values(double health, double lives, double score) {
+        health_ = health;
+        lives_ = lives;
+        score_ = score;
+    }
 
     // --- rooms -------------------------------------------------------------
     void request_room(const std::string& name);
@@ -151,6 +159,7 @@ class World {
 
     // --- services ----------------------------------------------------------
     Random& rng() { return rng_; }
+    const Random& rng() const { return rng_; }
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     Sounds& sounds() { return sounds_; }

@@ -2,6 +2,8 @@
 // changes, strict refusal of bad lines.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input.h"
 
 namespace {
@@ -41,20 +43,59 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber) {
     }
 }
 
-TEST(InputModel, StickCodesPressesAndTheKeyboardPad) {
+TEST(InputModel, StickCodesInKeypadOrder) {
+    // The nine positions at full travel; then the dead zone (a circle of
+    // radius 0.35) and the sector edges, 22.5 degrees either side of each
+    // direction.
     const struct {
         double x, y;
         int code;
-    } sticks[] = {{0, 0, 101},  {0.1, 0.1, 101}, {-1, 1, 97},    {0, 1, 98},
-                  {1, 1, 99},   {-1, 0, 100},    {1, 0, 102},    {-1, -1, 103},
-                  {0, -1, 104}, {1, -1, 105},    {0.4, -1, 104}, {0.5, -1, 105}};
+    } sticks[] = {
+        {0, 0, 101},          {0.1, 0.1, 101},      {-1, 1, 97},          {0, 1, 98},
+        {1, 1, 99},           {-1, 0, 100},         {1, 0, 102},          {-1, -1, 103},
+        {0, -1, 104},         {1, -1, 105},         {0.4, -1, 104},       {0.5, -1, 105},
+        {0.34, 0, 101},       {0.36, 0, 102},       {0.24, -0.24, 101},   {0.26, -0.26, 105},
+        {0.924, -0.378, 102}, {0.920, -0.391, 105}, {-0.378, 0.924, 98},  {-0.391, 0.920, 97},
+        {-0.924, 0.378, 100}, {-0.920, 0.391, 97},  {0.378, -0.924, 104}, {0.391, -0.920, 105},
+        {-0.3, -0.8, 104},    {-0.92, -0.39, 103},  {0.39, 0.92, 99}};
     for (const auto& s : sticks) EXPECT_EQ(eng::stick_code(s.x, s.y), s.code) << s.x << "," << s.y;
+}
 
-    EXPECT_EQ(eng::stick_axis(1.0), 1.0);
-    EXPECT_EQ(eng::stick_axis(-1.0), -1.0);
-    EXPECT_LT(eng::stick_axis(0.999), 1.0);
-    EXPECT_EQ(eng::stick_axis(0.1), 0.0);
+TEST(InputModel, TheGamepadStickReadsOneOnlyAtTheEndOfItsTravel) {
+    // Raw axis -> value after the dead zone: exactly +-1 only at the raw
+    // extreme, so a stick pushed most of the way reads less.
+    const struct {
+        double raw;
+        double lo, hi;  // the value lies in [lo, hi]
+    } axes[] = {{1.0, 1.0, 1.0},       {-1.0, -1.0, -1.0},      {0.0, 0.0, 0.0},
+                {0.19, 0.0, 0.0},      {-0.19, 0.0, 0.0},       {0.6, 0.4, 0.6},
+                {0.999, 0.99, 0.9999}, {-0.999, -0.9999, -0.99}};
+    for (const auto& a : axes) {
+        const double v = eng::stick_axis(a.raw);
+        EXPECT_GE(v, a.lo) << a.raw;
+        EXPECT_LE(v, a.hi) << a.raw;
+        if (a.lo != a.hi) {
+            EXPECT_NE(std::fabs(v), 1.0) << a.raw;
+        }
+    }
+    // A controller's 16-bit reading: only the two ends of the range are +-1.
+    EXPECT_EQ(eng::axis_from_int16(32767), 1.0);
+    EXPECT_EQ(eng::axis_from_int16(-32768), -1.0);
+    EXPECT_EQ(eng::axis_from_int16(0), 0.0);
+    for (const int v : {32766, 32000, -32767, -32000}) {
+        EXPECT_LT(std::fabs(eng::stick_axis(eng::axis_from_int16(v))), 1.0) << v;
+        EXPECT_GT(std::fabs(eng::stick_axis(eng::axis_from_int16(v))), 0.95) << v;
+    }
+    eng::Input in;
+    eng::DeviceState d;
+    d.stick_x = eng::axis_from_int16(32767);
+    d.stick_y = eng::axis_from_int16(-32000);
+    in.sample(d);
+    EXPECT_EQ(in.pad_stick_x(), 1.0);
+    EXPECT_GT(in.pad_stick_y(), -1.0);
+}
 
+TEST(InputModel, PressesAndTheKeyboardPad) {
     eng::Input in;
     eng::DeviceState d;
     d.keys[eng::key::Left] = true;

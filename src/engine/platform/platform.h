@@ -17,7 +17,7 @@ namespace eng {
 class World;
 
 class Platform {
-public:
+   public:
     virtual ~Platform() = default;
     // Handles pending window and device events and fills the devices' state
     // for the next frame; false when the player closed the window.

@@ -1,0 +1,66 @@
+// A uniform spatial grid over instances' mask boxes, so that a query visits
+// only the instances near its area and the collision phase grows with the
+// number of instances rather than its square.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace eng {
+
+struct Instance;
+
+// Where an instance stands in the grid; kept in the instance.
+struct GridSlot {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the cells its box covers, clamped to the grid
+    bool placed = false;
+    bool oversized = false;
+};
+
+class SpatialGrid {
+   public:
+    static constexpr double kCell = 64;
+    // Cells kept around the room; anything further out shares the outermost
+    // ring of cells, so that instances that fly off for ever cost no memory.
+    static constexpr int kMargin = 8;
+    // Boxes covering more cells than this (or no finite area) go on a list
+    // that every query visits.
+    static constexpr long kMaxCells = 256;
+
+    // Empties the grid and sizes it for a room.
+    void reset(double room_width, double room_height);
+    // Puts the instance in the cells its box covers; cheap when they did not
+    // change.
+    void place(Instance* inst, const Shape& box);
+    void remove(Instance* inst);
+
+    // Appends every instance whose box may overlap `area` (or contain it,
+    // when it is a point), each once, in no particular order.
+    void collect(const Shape& area, std::vector<Instance*>& out) const;
+
+    size_t oversized_count() const { return oversized_.size(); }
+
+   private:
+    GridSlot cells_of(const Shape& s) const;
+    int clamp_x(double v) const;
+    int clamp_y(double v) const;
+    std::vector<Instance*>& cell(int cx, int cy) {
+        return cells_[static_cast<size_t>(cy) * static_cast<size_t>(nx_) +
+                      static_cast<size_t>(cx)];
+    }
+    const std::vector<Instance*>& cell(int cx, int cy) const {
+        return cells_[static_cast<size_t>(cy) * static_cast<size_t>(nx_) +
+                      static_cast<size_t>(cx)];
+    }
+    void add_to(Instance* inst, const GridSlot& c);
+    void take_from(Instance* inst, const GridSlot& c);
+
+    // Cell (0, 0) of the vector stands at cell (-kMargin, -kMargin) of the room.
+    int nx_ = 0, ny_ = 0;
+    std::vector<std::vector<Instance*>> cells_;
+    std::vector<Instance*> oversized_;
+};
+
+}  // namespace eng
