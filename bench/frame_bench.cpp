@@ -39,15 +39,16 @@ void BM_Frame(benchmark::State& state) {
     w.start("BENCH");
     const auto n = state.range(0);
     for (std::int64_t i = 0; i < n; ++i) {
-        eng::Instance* inst = w.create(1, static_cast<double>((i * 37) % 2000),
-                                       static_cast<double>((i * 91) % 2000));
+        eng::Instance* inst =
+            w.create(1, static_cast<double>((i * 37) % 2000), static_cast<double>((i * 91) % 2000));
         inst->motion.set_hv(1, 0);
         inst->timers[0] = static_cast<double>(1 + i % 10);
     }
     for (auto _ : state) w.step();
     state.SetItemsProcessed(state.iterations() * n);
-    state.counters["ns_per_instance"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_instance"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * n),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

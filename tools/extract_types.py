@@ -8,7 +8,10 @@ from the words around them, and picks up the type numbers given beside
 them. Its output is a draft of tools/types.txt plus a list of conflicts; the
 committed table is that draft after reading the passages by hand.
 
-    tools/extract_types.py DOCS_DIR [--out DRAFT] [--report REPORT]
+    tools/extract_types.py DOCS_DIR [--out DRAFT] [--report REPORT] [--against TABLE]
+
+With --against it also lists where the draft and the committed table differ:
+the place to start reading after the documents change.
 """
 
 from __future__ import annotations
@@ -256,7 +259,10 @@ class Extractor:
             if not entry.first:
                 entry.first = where
             if section and section[0] > 0:
-                entry.sections[section] += 1
+                # A name that opens a bullet, a table row or a paragraph is being
+                # told there; a passing mention counts less.
+                opening = re.fullmatch(r"\s*(?:[-*|]|\d+\.)?\s*(?:[\w ,]{0,30}\s)?", line[: m.start()])
+                entry.sections[section] += 4 if opening else 1
             before = line[max(0, m.start() - 60) : m.start()]
             after = line[m.end() : m.end() + 80]
             if TYPE_BEFORE.search(before) or TYPE_AFTER.search(after):
@@ -325,6 +331,11 @@ class Extractor:
         around them say otherwise; lower-case names are globals and sprites unless the
         words around them say they are types (the versus arena's `mPONEdummy`)."""
         other = sum(entry.other_votes.values())
+        numbers = list(entry.numbers) + list(entry.weak_numbers)
+        if entry.other_votes["timeline"] and numbers and max(numbers) < 40:
+            return "other"  # "`POPPERS` (2)": a timeline and its number
+        if other >= 2 and other >= 2 * entry.type_votes:
+            return "other"
         if entry.numbers:
             return "maybe" if other > entry.type_votes else "type"
         if not entry.name[0].isupper():
@@ -343,6 +354,7 @@ def main() -> int:
     parser.add_argument("docs", type=Path, help="folder of the design documents")
     parser.add_argument("--out", type=Path, help="write the draft table here (default stdout)")
     parser.add_argument("--report", type=Path, help="write the evidence and conflicts here")
+    parser.add_argument("--against", type=Path, help="compare the draft with this table")
     args = parser.parse_args()
 
     extractor = Extractor()
@@ -421,7 +433,33 @@ def main() -> int:
         sys.stdout.write(text)
     if args.report:
         args.report.write_text("\n".join(report) + "\n", encoding="utf-8")
+    if args.against:
+        compare(chosen, args.against)
     return 0
+
+
+def compare(chosen: dict, table: Path) -> None:
+    """Prints the names and numbers on which the draft and the table disagree."""
+    known: dict[str, int | None] = {}
+    second: dict[str, str] = {}
+    for line in table.read_text(encoding="utf-8").splitlines():
+        fields = line.split()
+        if not fields or fields[0].startswith("#"):
+            continue
+        if len(fields) == 3 and fields[1] == "=":
+            second[fields[0]] = fields[2]
+        else:
+            known[fields[0]] = int(fields[1]) if len(fields) > 1 else None
+    for name, target in second.items():
+        known[name] = known.get(target)
+    for name in sorted(set(chosen) - set(known)):
+        print(f"only in the draft: {name}")
+    for name in sorted(set(known) - set(chosen)):
+        print(f"only in the table: {name}")
+    for name in sorted(set(known) & set(chosen)):
+        numbers = set(chosen[name][1].numbers)
+        if known[name] is not None and known[name] not in numbers or known[name] is None and numbers:
+            print(f"numbers differ: {name}: table {known[name]}, draft {sorted(numbers) or None}")
 
 
 if __name__ == "__main__":

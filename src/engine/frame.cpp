@@ -211,17 +211,25 @@ void World::motion_step(Instance* i) {
         m.set_hv(m.hspeed + lengthdir_x(i->gravity, i->gravity_direction),
                  m.vspeed + lengthdir_y(i->gravity, i->gravity_direction));
     }
+    if (m.hspeed == 0 && m.vspeed == 0) return;
     i->x += m.hspeed;
     i->y += m.vspeed;
+    touch(i);
 }
 
 void World::phase_room_events() {
     phase_ = Phase::RoomEvents;
     const double w = room_.width, h = room_.height;
     each_in_snapshot([&](Instance* i) {
-        auto m = mask_of(i);
-        const Shape box = m ? *m : Shape::box(i->x, i->y, i->x, i->y);
-        const bool point = !m;
+        Shape box;
+        bool point = false;
+        // The box as it stands now: a handler may have moved it (a wrap).
+        auto measure = [&] {
+            const Shape* m = current_mask(i);
+            point = !m;
+            box = m ? *m : Shape::box(i->x, i->y, i->x, i->y);
+        };
+        measure();
         auto wholly_outside = [&](double l, double t, double r, double b) {
             if (point) return i->x < l || i->x >= r || i->y < t || i->y >= b;
             return box.right <= l || box.left >= r || box.bottom <= t || box.top >= b;
@@ -229,11 +237,17 @@ void World::phase_room_events() {
         const bool out = wholly_outside(0, 0, w, h);
         const bool was_out = i->outside_room;
         i->outside_room = out;
-        if (out && !was_out) run(i, Slot::LeaveRoom);
-        if (!i->alive || !i->active) return;
+        if (out && !was_out) {
+            run(i, Slot::LeaveRoom);
+            if (!i->alive || !i->active) return;
+            measure();
+        }
         const bool partly =
             point ? out : (box.left < 0 || box.right > w || box.top < 0 || box.bottom > h);
-        if (partly) run(i, Slot::Boundary);
+        if (partly) {
+            run(i, Slot::Boundary);
+            measure();
+        }
         for (int v = 0; v < kViews; ++v) {
             if (!i->alive || !i->active) return;
             const View& view = views_[static_cast<size_t>(v)];
@@ -246,7 +260,10 @@ void World::phase_room_events() {
             const bool vwas = (i->outside_views & bit) != 0;
             i->outside_views = static_cast<std::uint8_t>(vout ? (i->outside_views | bit)
                                                               : (i->outside_views & ~bit));
-            if (vout && !vwas) run(i, static_cast<Slot>(static_cast<int>(Slot::LeaveView0) + v));
+            if (vout && !vwas) {
+                run(i, static_cast<Slot>(static_cast<int>(Slot::LeaveView0) + v));
+                measure();
+            }
         }
     });
 }
@@ -254,6 +271,9 @@ void World::phase_room_events() {
 void World::phase_collisions() {
     phase_ = Phase::Collisions;
     const size_t n = instances_.size();
+    // Instances made during the phase take part from the next frame on.
+    const InstanceId limit = next_id_;
+    std::vector<Instance*> partners;
     for (size_t ai = 0; ai < n; ++ai) {
         Instance* a = instances_[ai].get();
         if (!a->alive || !a->active) continue;
@@ -279,23 +299,56 @@ void World::phase_collisions() {
             last_solid = kind->partner_solid;
             last_partner = kind->partner;
             const Resolved::Collision k = *kind;  // the type's tables stay, but copy the entry
-            const TypeId type_before = a->type;
-            for (size_t bi = 0; bi < n; ++bi) {
-                Instance* b = instances_[bi].get();
-                if (b == a || !b->alive || !b->active) continue;
-                if (!types_.is_a(b->type, k.partner)) continue;
-                if (!overlaps(a, b)) continue;
-                if (b->solid && !k.pass_through && a->put_back_frame != frame_) {
-                    a->x = a->xprevious;
-                    a->y = a->yprevious;
-                    a->put_back_frame = frame_;
-                }
-                Self self(*this, *a);
-                Self other(*this, *b);
-                (*k.handler)(self, other);
-                if (!a->alive || !a->active || a->type != type_before) break;
-            }
+            collide(a, k, limit, partners);
         }
+    }
+}
+
+// One collision kind of one instance: its partners in creation order, each
+// tested when its turn comes against where both stand then.
+void World::collide(Instance* a, const Resolved::Collision& k, InstanceId limit,
+                    std::vector<Instance*>& partners) {
+    const TypeId type_before = a->type;
+    InstanceId after = kNoInstance;
+    for (;;) {
+        // The partners overlapping now, past the last one met; gathered again
+        // whenever a handler has moved anything.
+        flush();
+        const Shape* ma = current_mask(a);
+        if (!ma) return;
+        partners.clear();
+        grid_.collect(*ma, partners);
+        const Shape area = *ma;
+        partners.erase(std::remove_if(partners.begin(), partners.end(),
+                                      [&](Instance* b) {
+                                          return b == a || b->id >= limit ||
+                                                 (after != kNoInstance && b->id <= after) ||
+                                                 !b->alive || !b->active || !b->has_mask ||
+                                                 !types_.is_a(b->type, k.partner) ||
+                                                 !overlap(area, b->mask_shape);
+                                      }),
+                       partners.end());
+        if (partners.empty()) return;
+        std::sort(partners.begin(), partners.end(),
+                  [](const Instance* x, const Instance* y) { return x->id < y->id; });
+        bool moved = false;
+        for (Instance* b : partners) {
+            if (moved) break;
+            if (!b->alive || !b->active || !types_.is_a(b->type, k.partner)) continue;
+            after = b->id;
+            if (b->solid && !k.pass_through && a->put_back_frame != frame_) {
+                a->x = a->xprevious;
+                a->y = a->yprevious;
+                a->put_back_frame = frame_;
+                touch(a);
+            }
+            Self self(*this, *a);
+            Self other(*this, *b);
+            (*k.handler)(self, other);
+            if (!a->alive || !a->active || a->type != type_before) return;
+            moved = !dirty_.empty();
+        }
+        if (!moved) return;
     }
 }
 
@@ -379,6 +432,9 @@ void World::phase_end() {
 
 void World::compact() {
     if (!has_dead_) return;
+    // Nothing may point at the dead once they are freed.
+    flush();
+    for (size_t t = 0; t < by_type_.size(); ++t) drop_holes(by_type_[t], static_cast<TypeId>(t));
     instances_.erase(std::remove_if(instances_.begin(), instances_.end(),
                                     [](const std::unique_ptr<Instance>& i) { return !i->alive; }),
                      instances_.end());

@@ -8,22 +8,57 @@
 namespace eng {
 
 namespace {
-int cell(double v) {
-    const double c = std::floor(v / SpatialGrid::kCell);
-    return static_cast<int>(std::clamp(c, -1e9, 1e9));
+// A room wider or taller than this many cells shares its far cells.
+constexpr int kMaxSide = 1024;
+
+int cells_across(double extent) {
+    if (!(extent > 0)) return 1;
+    return static_cast<int>(std::min(std::ceil(extent / SpatialGrid::kCell), double{kMaxSide}));
 }
 }  // namespace
 
-GridSlot SpatialGrid::cells_of(const Shape& s) {
+void SpatialGrid::reset(double room_width, double room_height) {
+    nx_ = cells_across(room_width) + 2 * kMargin;
+    ny_ = cells_across(room_height) + 2 * kMargin;
+    cells_.assign(static_cast<size_t>(nx_) * static_cast<size_t>(ny_), {});
+    oversized_.clear();
+}
+
+namespace {
+// The grid cell of a room coordinate, offset by the margin and clamped to
+// [0, last]. With `upper`, the cell of a half-open box's far edge: an edge
+// on a cell line does not reach the cell beyond it.
+int cell_index(double v, int last, bool upper) {
+    // Scaling by a power of two is exact, so a cell line gives a whole number.
+    const double c = std::clamp(v * (1 / SpatialGrid::kCell), -1e9, 1e9);
+    auto i = static_cast<long>(c);  // toward zero, then down to the floor
+    if (static_cast<double>(i) > c || (upper && static_cast<double>(i) == c)) --i;
+    return static_cast<int>(std::clamp(i + SpatialGrid::kMargin, 0L, static_cast<long>(last)));
+}
+}  // namespace
+
+int SpatialGrid::clamp_x(double v, bool upper) const {
+    return cell_index(v, nx_ - 1, upper);
+}
+
+int SpatialGrid::clamp_y(double v, bool upper) const {
+    return cell_index(v, ny_ - 1, upper);
+}
+
+GridSlot SpatialGrid::cells_of(const Shape& s) const {
     GridSlot c;
-    c.x0 = cell(s.left);
-    c.y0 = cell(s.top);
-    // Half-open boxes: a right edge on a cell line does not reach that cell.
-    c.x1 = std::max(c.x0, cell(std::nextafter(s.right, -1e300)));
-    c.y1 = std::max(c.y0, cell(std::nextafter(s.bottom, -1e300)));
-    const long count = (static_cast<long>(c.x1) - c.x0 + 1) * (static_cast<long>(c.y1) - c.y0 + 1);
-    c.oversized = count > kMaxCells || count <= 0;
     c.placed = true;
+    if (!std::isfinite(s.left) || !std::isfinite(s.right) || !std::isfinite(s.top) ||
+        !std::isfinite(s.bottom) || nx_ == 0) {
+        c.oversized = true;
+        return c;
+    }
+    c.x0 = clamp_x(s.left, false);
+    c.y0 = clamp_y(s.top, false);
+    c.x1 = std::max(c.x0, clamp_x(s.right, true));
+    c.y1 = std::max(c.y0, clamp_y(s.bottom, true));
+    const long count = (static_cast<long>(c.x1) - c.x0 + 1) * (static_cast<long>(c.y1) - c.y0 + 1);
+    c.oversized = count > kMaxCells;
     return c;
 }
 
@@ -32,8 +67,8 @@ void SpatialGrid::add_to(Instance* inst, const GridSlot& c) {
         oversized_.push_back(inst);
         return;
     }
-    for (int cx = c.x0; cx <= c.x1; ++cx)
-        for (int cy = c.y0; cy <= c.y1; ++cy) cells_[key(cx, cy)].push_back(inst);
+    for (int cy = c.y0; cy <= c.y1; ++cy)
+        for (int cx = c.x0; cx <= c.x1; ++cx) cell(cx, cy).push_back(inst);
 }
 
 void SpatialGrid::take_from(Instance* inst, const GridSlot& c) {
@@ -48,28 +83,18 @@ void SpatialGrid::take_from(Instance* inst, const GridSlot& c) {
         drop(oversized_);
         return;
     }
-    for (int cx = c.x0; cx <= c.x1; ++cx) {
-        for (int cy = c.y0; cy <= c.y1; ++cy) {
-            auto it = cells_.find(key(cx, cy));
-            if (it == cells_.end()) continue;
-            drop(it->second);
-            if (it->second.empty()) cells_.erase(it);
-        }
-    }
+    for (int cy = c.y0; cy <= c.y1; ++cy)
+        for (int cx = c.x0; cx <= c.x1; ++cx) drop(cell(cx, cy));
 }
 
-void SpatialGrid::place(Instance* inst, const Shape* box) {
+void SpatialGrid::place(Instance* inst, const Shape& box) {
     GridSlot& slot = inst->grid;
-    if (!box || box->empty()) {
-        remove(inst);
-        return;
-    }
-    GridSlot next = cells_of(*box);
-    if (slot.placed && slot.x0 == next.x0 && slot.y0 == next.y0 && slot.x1 == next.x1 &&
-        slot.y1 == next.y1 && slot.oversized == next.oversized)
+    const GridSlot next = cells_of(box);
+    if (slot.placed && slot.oversized == next.oversized &&
+        (next.oversized ||
+         (slot.x0 == next.x0 && slot.y0 == next.y0 && slot.x1 == next.x1 && slot.y1 == next.y1)))
         return;
     if (slot.placed) take_from(inst, slot);
-    next.seen = slot.seen;
     slot = next;
     add_to(inst, slot);
 }
@@ -80,33 +105,27 @@ void SpatialGrid::remove(Instance* inst) {
     inst->grid.placed = false;
 }
 
-void SpatialGrid::clear() {
-    cells_.clear();
-    oversized_.clear();
-}
-
-void SpatialGrid::candidates(const Shape& area, std::vector<Instance*>& out) {
-    out.clear();
-    if (++stamp_ == 0) stamp_ = 1;  // a wrap makes stale stamps harmless only from 1 on
-    auto take = [&](Instance* i) {
-        if (i->grid.seen == stamp_) return;
-        i->grid.seen = stamp_;
-        out.push_back(i);
-    };
-    for (Instance* i : oversized_) take(i);
-    if (area.empty()) return;
-    const GridSlot c = cells_of(area);
-    if (c.oversized) {
-        // A query over a huge area: visit every registered instance.
-        for (auto& [k, v] : cells_)
-            for (Instance* i : v) take(i);
+void SpatialGrid::collect(const Shape& area, std::vector<Instance*>& out) const {
+    out.insert(out.end(), oversized_.begin(), oversized_.end());
+    if (nx_ == 0) return;
+    const GridSlot q = cells_of(area);
+    if (q.oversized) {
+        // A query over a huge area: every registered instance, each once, at
+        // the first cell of its own range.
+        for (int cy = 0; cy < ny_; ++cy)
+            for (int cx = 0; cx < nx_; ++cx)
+                for (Instance* i : cell(cx, cy))
+                    if (i->grid.x0 == cx && i->grid.y0 == cy) out.push_back(i);
         return;
     }
-    for (int cx = c.x0; cx <= c.x1; ++cx) {
-        for (int cy = c.y0; cy <= c.y1; ++cy) {
-            auto it = cells_.find(key(cx, cy));
-            if (it == cells_.end()) continue;
-            for (Instance* i : it->second) take(i);
+    for (int cy = q.y0; cy <= q.y1; ++cy) {
+        for (int cx = q.x0; cx <= q.x1; ++cx) {
+            for (Instance* i : cell(cx, cy)) {
+                // An instance that covers several cells is reported only in
+                // the first cell that both ranges share.
+                const GridSlot& s = i->grid;
+                if (cx == std::max(s.x0, q.x0) && cy == std::max(s.y0, q.y0)) out.push_back(i);
+            }
         }
     }
 }

@@ -3,7 +3,7 @@
 // number of instances rather than its square.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -44,15 +44,13 @@ class SpatialGrid {
 
    private:
     GridSlot cells_of(const Shape& s) const;
-    int clamp_x(double v) const;
-    int clamp_y(double v) const;
+    int clamp_x(double v, bool upper) const;
+    int clamp_y(double v, bool upper) const;
     std::vector<Instance*>& cell(int cx, int cy) {
-        return cells_[static_cast<size_t>(cy) * static_cast<size_t>(nx_) +
-                      static_cast<size_t>(cx)];
+        return cells_[static_cast<size_t>(cy) * static_cast<size_t>(nx_) + static_cast<size_t>(cx)];
     }
     const std::vector<Instance*>& cell(int cx, int cy) const {
-        return cells_[static_cast<size_t>(cy) * static_cast<size_t>(nx_) +
-                      static_cast<size_t>(cx)];
+        return cells_[static_cast<size_t>(cy) * static_cast<size_t>(nx_) + static_cast<size_t>(cx)];
     }
     void add_to(Instance* inst, const GridSlot& c);
     void take_from(Instance* inst, const GridSlot& c);

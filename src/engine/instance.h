@@ -80,8 +80,14 @@ struct Instance {
     std::uint8_t outside_views = 0;
     bool mouse_over = false;
     std::int64_t put_back_frame = -1;
+
+    // Book-keeping of the world's indexes (engine/world.h); not saved.
     GridSlot grid;
-    bool geometry_dirty = true;  // its mask box may have changed since the grid saw it
+    bool geometry_dirty = false;  // on the world's list of masks to bring up to date
+    bool has_mask = false;        // `mask_shape` holds its mask (when not dirty)
+    Shape mask_shape;
+    TypeId listed = kNoType;  // the per-type list that holds an entry for it
+    bool counted = false;     // counted there as a live, active instance of its type
 };
 
 }  // namespace eng

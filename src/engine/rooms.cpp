@@ -55,6 +55,7 @@ void World::leave_room() {
         if (inst->alive) run(inst, Slot::RoomEnd);
     }
     for (auto& owned : instances_) owned->alive = false;
+    reset_indexes();
     instances_.clear();
     by_id_.clear();
     has_dead_ = false;
@@ -63,6 +64,7 @@ void World::leave_room() {
 void World::enter_room(const RoomDef& def) {
     leave_room();
     room_ = def;
+    reset_indexes();  // sized for the new room
     for (int v = 0; v < kViews; ++v)
         views_[static_cast<size_t>(v)] = def.views[static_cast<size_t>(v)].view;
     layers_ = def.layers;
@@ -100,6 +102,8 @@ void World::enter_room(const RoomDef& def) {
         }
         instances_.push_back(std::move(owned));
         by_id_.emplace(inst->id, inst);
+        count_in(inst);
+        touch(inst);
         run(inst, Slot::Create);
     }
     if (const RoomCode* code = rooms_.code(def.name)) {
@@ -165,6 +169,16 @@ void World::replace_state(const RoomDef& room, std::vector<std::unique_ptr<Insta
     next_id_ = std::max(next_id_, next_id);  // ids are never reused within a run
     room_ = room;
     has_dead_ = false;
+    reset_indexes();
+    for (auto& owned : instances_) {
+        Instance* inst = owned.get();
+        inst->grid = GridSlot{};
+        inst->geometry_dirty = false;
+        inst->listed = kNoType;
+        inst->counted = false;
+        count_in(inst);
+        touch(inst);
+    }
 }
 
 }  // namespace eng

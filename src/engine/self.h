@@ -74,7 +74,7 @@ class Scope {
     std::optional<Self> first(TypeId type) const;
     std::optional<Self> find(InstanceId id) const;
     std::optional<Self> find(double id) const;
-    bool exists(TypeId type) const { return w_->first_of(type) != nullptr; }
+    bool exists(TypeId type) const { return w_->any_of(type); }
     int number(TypeId type) const { return w_->count_of(type); }
     // Acts on every active instance of `type` (its descendants included).
     template <class Fn>
@@ -111,6 +111,7 @@ class Scope {
     double room_height() const { return w_->room().height; }
     View& view(int n) const { return w_->views()[static_cast<size_t>(n & 7)]; }
     Layer& layer(int n) const { return w_->layers()[static_cast<size_t>(n & 7)]; }
+    bool view_visible(int n) const { return view(n).visible; }
     void view_show(int n, bool visible) const {
         View& v = view(n);
         if (v.defined) v.visible = visible;
@@ -275,16 +276,78 @@ class Self : public Scope {
         w_->deactivate_region(left, top, width, height, i_);
     }
 
-    // Geometry.
+    // Geometry. The mask's box spans [left, right) x [top, bottom); an
+    // instance without a mask is its point (x, y).
+    double bbox_left() const { return box(&Shape::left, i_->x); }
+    double bbox_right() const { return box(&Shape::right, i_->x); }
+    double bbox_top() const { return box(&Shape::top, i_->y); }
+    double bbox_bottom() const { return box(&Shape::bottom, i_->y); }
+    // The current sprite's image: size and origin, 0 with no sprite.
+    double sprite_width() const { return sprite_field(&SpriteInfo::width); }
+    double sprite_height() const { return sprite_field(&SpriteInfo::height); }
+    double sprite_xorigin() const { return sprite_field(&SpriteInfo::xorigin); }
+    double sprite_yorigin() const { return sprite_field(&SpriteInfo::yorigin); }
+    // The middle of the first row below the sprite's image (not the mask):
+    // a foot point on a floor's top row lies in the floor. (x, y) without a
+    // sprite.
+    double foot_x() const { return w_->foot_x(i_); }
+    double foot_y() const { return w_->foot_y(i_); }
+
+    // Whether the mask, moved to (px, py), would overlap no solid instance /
+    // an instance of t (its descendants included), this one aside.
     bool place_free(double px, double py) const { return w_->place_free(i_, px, py); }
     bool place_meeting(double px, double py, TypeId t) const {
         return w_->place_meeting(i_, px, py, t);
     }
+    // The first instance of t that the mask, moved to (px, py), would overlap.
+    std::optional<Self> meeting(double px, double py, TypeId t) const {
+        if (Instance* o = w_->meeting(i_, px, py, t)) return Self(*w_, *o);
+        return std::nullopt;
+    }
+    // The first instance of t whose mask holds the point.
+    std::optional<Self> at_point(double px, double py, TypeId t) const {
+        return instance_position(px, py, t);
+    }
     bool outside_room() const { return w_->outside_room(i_); }
+
+    // Moves toward dir in steps of at most a pixel until the next step would
+    // overlap a solid, by at most max pixels (max < 0: until contact, within
+    // the room's width plus height); the last step is shortened so that the
+    // mask ends touching the solid. Nothing moves while the mask already
+    // overlaps a solid. True when it moved.
+    bool move_contact_solid(double dir, double max) const {
+        return w_->move_contact_solid(i_, dir, max);
+    }
+    // Moves toward dir until the mask overlaps no solid, by at most max
+    // pixels (max < 0: within the room's width plus height), ending where it
+    // just touches the solid it left.
+    void move_outside_solid(double dir, double max) const { w_->move_outside_solid(i_, dir, max); }
+    // Reflects the motion off the obstacles (solid instances, or all
+    // instances): hspeed is negated when moving by hspeed alone would overlap
+    // one, vspeed likewise, both at a corner.
+    void bounce(bool solid_only) const { w_->bounce(i_, solid_only); }
+    // The same for another instance (a collision handler's partner).
+    void bounce_partner(const Self& other, bool solid_only) const {
+        w_->bounce(&other.inst(), solid_only);
+    }
+    // Lying wholly outside the room on an enabled axis, the instance is put
+    // back in at the opposite edge (x += or -= the room's width, likewise y),
+    // keeping its motion.
+    void wrap(bool horizontal, bool vertical) const { w_->wrap(i_, horizontal, vertical); }
 
     void draw_self() const { w_->draw_self(i_); }
 
    private:
+    double box(double Shape::*edge, double none) const {
+        const Shape* m = w_->current_mask(i_);
+        return m ? m->*edge : none;
+    }
+    template <class F>
+    double sprite_field(F SpriteInfo::*field) const {
+        const SpriteInfo* s = w_->sprite_info(i_->sprite);
+        return s ? static_cast<double>(s->*field) : 0.0;
+    }
+
     Instance* i_;
 };
 

@@ -189,10 +189,6 @@ TypeBuilder Types::define(TypeId id) {
     return TypeBuilder(*this, id);
 }
 
-bool Types::has(TypeId id) const {
-    return id >= 0 && static_cast<size_t>(id) < defs_.size() &&
-           defs_[static_cast<size_t>(id)].id != kNoType;
-}
 const TypeDef* Types::get(TypeId id) const {
     return has(id) ? &defs_[static_cast<size_t>(id)] : nullptr;
 }
@@ -205,19 +201,6 @@ TypeId Types::find(const std::string& name) const {
 }
 std::string Types::name(TypeId id) const {
     return has(id) ? get(id)->name : "";
-}
-
-bool Types::is_a(TypeId type, TypeId ancestor) const {
-    if (!has(type) || !has(ancestor)) return false;
-    if (type == ancestor) return true;
-    for (TypeId a : resolved(type).ancestors)
-        if (a == ancestor) return true;
-    return false;
-}
-
-const Resolved& Types::resolved(TypeId id) const {
-    if (!resolved_ok_) resolve();
-    return resolved_[static_cast<size_t>(id)];
 }
 
 void Types::resolve() const {
@@ -256,7 +239,16 @@ void Types::resolve() const {
             return input_precedes(a.kind, b.kind);
         });
     }
+    // Visited in ascending order, so each list comes out ascending.
+    for (TypeId id : order_)
+        for (TypeId a : resolved_[static_cast<size_t>(id)].ancestors)
+            resolved_[static_cast<size_t>(a)].descendants.push_back(id);
     resolved_ok_ = true;
+}
+
+const std::vector<TypeId>& Types::descendants(TypeId type) const {
+    static const std::vector<TypeId> none;
+    return has(type) ? resolved(type).descendants : none;
 }
 
 }  // namespace eng

@@ -117,8 +117,9 @@ struct Resolved {
         EventKind kind;
         const Handler* handler;
     };
-    std::vector<Input> inputs;      // in the order of the input phase
-    std::vector<TypeId> ancestors;  // self first, then parent, ...
+    std::vector<Input> inputs;        // in the order of the input phase
+    std::vector<TypeId> ancestors;    // self first, then parent, ...
+    std::vector<TypeId> descendants;  // self and every type below it, ascending
 };
 
 class Types;
@@ -184,15 +185,30 @@ class Types {
     void declare(TypeId id, std::string name);
     TypeBuilder define(TypeId id);
 
-    bool has(TypeId id) const;
+    bool has(TypeId id) const {
+        return id >= 0 && static_cast<size_t>(id) < defs_.size() &&
+               defs_[static_cast<size_t>(id)].id != kNoType;
+    }
     const TypeDef* get(TypeId id) const;
     TypeDef* get_mut(TypeId id);
     TypeId find(const std::string& name) const;
     std::string name(TypeId id) const;
 
-    // Whether `type` is `ancestor` or one of its descendants.
-    bool is_a(TypeId type, TypeId ancestor) const;
-    const Resolved& resolved(TypeId id) const;
+    // Whether `type` is `ancestor` or one of its descendants. Inline: the
+    // queries ask it of every candidate.
+    bool is_a(TypeId type, TypeId ancestor) const {
+        if (!has(type) || !has(ancestor)) return false;
+        if (type == ancestor) return true;
+        for (TypeId a : resolved(type).ancestors)
+            if (a == ancestor) return true;
+        return false;
+    }
+    const Resolved& resolved(TypeId id) const {
+        if (!resolved_ok_) resolve();
+        return resolved_[static_cast<size_t>(id)];
+    }
+    // `type` and every type below it, ascending; empty for an unknown type.
+    const std::vector<TypeId>& descendants(TypeId type) const;
     const std::vector<TypeId>& all() const { return order_; }
 
     void invalidate() { resolved_ok_ = false; }

@@ -61,6 +61,8 @@ Instance* World::create(TypeId type, double x, double y) {
     apply_type_defaults(inst, def, true);
     instances_.push_back(std::move(owned));
     by_id_.emplace(inst->id, inst);
+    count_in(inst);
+    touch(inst);
     run(inst, Slot::Create);
     return inst;
 }
@@ -74,6 +76,8 @@ void World::destroy(Instance* inst) {
     inst->dying = true;
     by_id_.erase(inst->id);
     has_dead_ = true;
+    count_out(inst);
+    grid_.remove(inst);
     run(inst, Slot::Destroy);
 }
 
@@ -84,33 +88,114 @@ void World::change_type(Instance* inst, TypeId type, bool events) {
         run(inst, Slot::Destroy);
         if (!inst->alive) return;
     }
-    inst->type = type;
+    if (inst->type != type) {
+        unlist(inst);
+        inst->type = type;
+        count_in(inst);
+    }
     apply_type_defaults(inst, def, false);
+    touch(inst);
     if (events) run(inst, Slot::Create);
 }
 
+void World::set_active(Instance* inst, bool active) {
+    if (!inst || !inst->alive || inst->active == active) return;
+    inst->active = active;
+    if (active) {
+        count_in(inst);
+        touch(inst);
+    } else {
+        count_out(inst);
+        grid_.remove(inst);
+    }
+}
+
 void World::deactivate(Instance* inst) {
-    if (inst) inst->active = false;
+    set_active(inst, false);
 }
 
 void World::deactivate_type(TypeId type) {
-    for (Instance* inst : instances_of(type)) inst->active = false;
+    for (Instance* inst : instances_of(type)) set_active(inst, false);
 }
 
 void World::deactivate_region(double left, double top, double width, double height,
                               const Instance* except) {
     const Shape area = Shape::box(left, top, left + width, top + height);
-    for (auto& owned : instances_) {
-        Instance* inst = owned.get();
+    std::vector<Instance*> hit;
+    flush();
+    grid_.collect(area, hit);
+    for (Instance* inst : hit) {
         if (inst == except || !inst->alive || !inst->active) continue;
-        auto m = mask_of(inst);
-        if (m && overlap(*m, area)) inst->active = false;
+        const Shape* m = current_mask(inst);
+        if (m && overlap(*m, area)) set_active(inst, false);
     }
 }
 
 void World::activate_all() {
-    for (auto& owned : instances_)
-        if (owned->alive) owned->active = true;
+    for (auto& owned : instances_) set_active(owned.get(), true);
+}
+
+// --- the per-type index --------------------------------------------------------
+
+void World::count_in(Instance* inst) {
+    if (inst->counted || !inst->alive || !inst->active || !types_.has(inst->type)) return;
+    const auto t = static_cast<size_t>(inst->type);
+    if (by_type_.size() <= t) by_type_.resize(t + 1);
+    TypeList& list = by_type_[t];
+    if (inst->listed == inst->type) {
+        --list.holes;  // its old entry is still in place
+    } else {
+        auto& items = list.items;
+        auto at = items.end();
+        if (!items.empty() && items.back()->id > inst->id)
+            at = std::lower_bound(items.begin(), items.end(), inst->id,
+                                  [](const Instance* e, InstanceId id) { return e->id < id; });
+        items.insert(at, inst);
+        inst->listed = inst->type;
+    }
+    ++list.count;
+    inst->counted = true;
+}
+
+void World::count_out(Instance* inst) {
+    if (!inst->counted) return;
+    TypeList& list = by_type_[static_cast<size_t>(inst->listed)];
+    --list.count;
+    ++list.holes;
+    inst->counted = false;
+}
+
+void World::unlist(Instance* inst) {
+    count_out(inst);
+    if (inst->listed == kNoType) return;
+    auto& list = by_type_[static_cast<size_t>(inst->listed)];
+    auto at = std::lower_bound(list.items.begin(), list.items.end(), inst->id,
+                               [](const Instance* e, InstanceId id) { return e->id < id; });
+    if (at != list.items.end() && *at == inst) {
+        list.items.erase(at);
+        --list.holes;
+    }
+    inst->listed = kNoType;
+}
+
+void World::drop_holes(TypeList& list, TypeId type) const {
+    if (list.holes == 0) return;
+    auto& items = list.items;
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [type](Instance* e) {
+                                   if (e->counted) return false;
+                                   if (e->listed == type) e->listed = kNoType;
+                                   return true;
+                               }),
+                items.end());
+    list.holes = 0;
+}
+
+void World::reset_indexes() {
+    by_type_.clear();
+    dirty_.clear();
+    scratch_.clear();
+    grid_.reset(room_.width, room_.height);
 }
 
 Instance* World::find(InstanceId id) const {
@@ -121,31 +206,59 @@ Instance* World::find(InstanceId id) const {
 
 std::vector<Instance*> World::instances_of(TypeId type) const {
     std::vector<Instance*> out;
-    if (!types_.has(type)) return out;
-    for (const auto& owned : instances_) {
-        Instance* inst = owned.get();
-        if (inst->alive && inst->active && types_.is_a(inst->type, type)) out.push_back(inst);
+    int lists = 0;
+    for (TypeId t : types_.descendants(type)) {
+        if (static_cast<size_t>(t) >= by_type_.size()) break;
+        TypeList& list = by_type_[static_cast<size_t>(t)];
+        if (list.count == 0) continue;
+        if (list.holes * 4 > list.items.size()) drop_holes(list, t);
+        for (Instance* inst : list.items)
+            if (inst->counted) out.push_back(inst);
+        ++lists;
     }
+    if (lists > 1)
+        std::sort(out.begin(), out.end(),
+                  [](const Instance* a, const Instance* b) { return a->id < b->id; });
     return out;
 }
 
 Instance* World::first_of(TypeId type) const {
-    if (!types_.has(type)) return nullptr;
-    for (const auto& owned : instances_) {
-        Instance* inst = owned.get();
-        if (inst->alive && inst->active && types_.is_a(inst->type, type)) return inst;
+    Instance* best = nullptr;
+    for (TypeId t : types_.descendants(type)) {
+        if (static_cast<size_t>(t) >= by_type_.size()) break;
+        TypeList& list = by_type_[static_cast<size_t>(t)];
+        if (list.count == 0) continue;
+        size_t skipped = 0;
+        Instance* first = nullptr;
+        for (Instance* inst : list.items) {
+            if (inst->counted) {
+                first = inst;
+                break;
+            }
+            ++skipped;
+        }
+        // Holes at the front would be walked again by every later call.
+        if (skipped > 8) drop_holes(list, t);
+        if (first && (!best || first->id < best->id)) best = first;
     }
-    return nullptr;
+    return best;
 }
 
 int World::count_of(TypeId type) const {
-    if (!types_.has(type)) return 0;
     int n = 0;
-    for (const auto& owned : instances_) {
-        const Instance* inst = owned.get();
-        if (inst->alive && inst->active && types_.is_a(inst->type, type)) ++n;
+    for (TypeId t : types_.descendants(type)) {
+        if (static_cast<size_t>(t) >= by_type_.size()) break;
+        n += by_type_[static_cast<size_t>(t)].count;
     }
     return n;
+}
+
+bool World::any_of(TypeId type) const {
+    for (TypeId t : types_.descendants(type)) {
+        if (static_cast<size_t>(t) >= by_type_.size()) break;
+        if (by_type_[static_cast<size_t>(t)].count > 0) return true;
+    }
+    return false;
 }
 
 double World::get(const Instance* i, Field f) const {
@@ -196,9 +309,11 @@ void World::set(Instance* i, Field f, double v) {
     switch (f) {
         case Field::x:
             i->x = v;
+            touch(i);
             break;
         case Field::y:
             i->y = v;
+            touch(i);
             break;
         case Field::xprevious:
             i->xprevious = v;
@@ -235,12 +350,15 @@ void World::set(Instance* i, Field f, double v) {
             break;
         case Field::image_xscale:
             i->image_xscale = v;
+            touch(i);
             break;
         case Field::image_yscale:
             i->image_yscale = v;
+            touch(i);
             break;
         case Field::image_angle:
             i->image_angle = v;
+            touch(i);
             break;
         case Field::image_blend:
             i->image_blend = v;
@@ -256,10 +374,12 @@ void World::set(Instance* i, Field f, double v) {
 
 void World::set_sprite(Instance* i, SpriteId s) {
     i->sprite = catalog_.sprites.has(s) ? s : kNoSprite;
+    touch(i);
 }
 
 void World::set_mask(Instance* i, SpriteId s) {
     i->mask = catalog_.sprites.has(s) ? s : kNoSprite;
+    touch(i);
 }
 
 void World::set_timer(Instance* i, int k, double n) {

@@ -95,6 +95,7 @@ class World {
     std::vector<Instance*> instances_of(TypeId type) const;
     Instance* first_of(TypeId type) const;
     int count_of(TypeId type) const;
+    bool any_of(TypeId type) const;
     bool is_a(const Instance* inst, TypeId type) const {
         return inst && types_.is_a(inst->type, type);
     }
@@ -114,9 +115,13 @@ class World {
     void path_end(Instance* inst);
 
     // --- geometry ----------------------------------------------------------
+    // Every query below sees the instances' current places: whatever changes
+    // a mask (position, scale, angle, sprite, mask, type, activity) goes
+    // through World, which keeps the spatial grid and the masks up to date.
     const SpriteInfo* sprite_info(SpriteId s) const { return catalog_.sprites.get(s); }
     // The instance's mask at its current place, or none.
     std::optional<Shape> mask_of(const Instance* inst) const;
+    const Shape* current_mask(const Instance* inst) const;
     std::optional<Shape> mask_at(const Instance* inst, double x, double y) const;
     bool overlaps(const Instance* a, const Instance* b) const;
     // Instances of `type` whose masks overlap `shape`, creation order.
@@ -124,11 +129,31 @@ class World {
                                        bool solid_only = false) const;
     bool place_free(const Instance* inst, double x, double y) const;
     bool place_meeting(const Instance* inst, double x, double y, TypeId type) const;
+    // The first instance of `type` that inst's mask would overlap at (x, y).
+    Instance* meeting(const Instance* inst, double x, double y, TypeId type) const;
     Instance* instance_position(double px, double py, TypeId type) const;
     Instance* collision_rectangle(double x1, double y1, double x2, double y2, TypeId type,
                                   const Instance* except) const;
     Instance* nearest(double x, double y, TypeId type) const;
     bool outside_room(const Instance* inst) const;
+    // The middle of the first row below the sprite's image; (x, y) without one.
+    double foot_x(const Instance* inst) const;
+    double foot_y(const Instance* inst) const;
+
+    // Steps of at most a pixel toward dir until the next would overlap a
+    // solid; max < 0 means until contact, at most the room's width plus
+    // height. Nothing moves when the instance already overlaps a solid.
+    // True when it moved.
+    bool move_contact_solid(Instance* inst, double dir, double max);
+    // Steps toward dir until no solid is overlapped, at most max (< 0: the
+    // room's width plus height). True when it moved.
+    bool move_outside_solid(Instance* inst, double dir, double max);
+    // Reflects the motion off the obstacles beside, above or below (solid
+    // ones, or every instance).
+    void bounce(Instance* inst, bool solid_only);
+    // Puts an instance lying wholly outside the room on an axis back in at
+    // the opposite edge, keeping its motion.
+    void wrap(Instance* inst, bool horizontal, bool vertical);
 
     // --- engine values -----------------------------------------------------
     double health() const { return health_; }
@@ -227,6 +252,30 @@ class World {
 
     void motion_step(Instance* inst);
     void path_step(Instance* inst);
+    void collide(Instance* a, const Resolved::Collision& kind, InstanceId limit,
+                 std::vector<Instance*>& partners);
+
+    // The geometry index: instances whose mask may have changed wait on
+    // dirty_ until the next query brings the grid and their masks up to date.
+    void touch(Instance* inst) const;
+    void refresh(Instance* inst) const;
+    void flush() const;
+    template <class Fn>
+    bool any_near(const Shape& area, Fn fn) const;
+    // The per-type index: for each type, its own live instances in creation
+    // order; entries of instances that left (holes) are dropped lazily.
+    struct TypeList {
+        std::vector<Instance*> items;
+        size_t holes = 0;
+        int count = 0;
+    };
+    void count_in(Instance* inst);
+    void count_out(Instance* inst);
+    void unlist(Instance* inst);
+    void drop_holes(TypeList& list, TypeId type) const;
+    void reset_indexes();
+    void set_active(Instance* inst, bool active);
+    double max_travel(double max) const;
     void enter_room(const RoomDef& room);
     void leave_room();
     void compact();
@@ -243,6 +292,10 @@ class World {
 
     std::vector<std::unique_ptr<Instance>> instances_;
     std::unordered_map<InstanceId, Instance*> by_id_;
+    mutable SpatialGrid grid_;
+    mutable std::vector<Instance*> dirty_;
+    mutable std::vector<Instance*> scratch_;  // candidates of one query at a time
+    mutable std::vector<TypeList> by_type_;
     InstanceId next_id_ = 100000;
     bool has_dead_ = false;
 

@@ -240,4 +240,18 @@ TEST_F(Collisions, AnInstanceWithoutAMaskTouchesNothing) {
     EXPECT_THAT(h.log, IsEmpty());
 }
 
+// The kinds after the put-back test the instance where it was put back.
+TEST_F(Collisions, LaterKindsSeeTheInstanceWhereThePutBackLeftIt) {
+    const TypeId wall = h.type("WALL").sprite(h.box16).solid().id();
+    const TypeId cloud = h.type("CLOUD").sprite(h.box16).id();
+    const TypeId ball =
+        h.type("BALL").sprite(h.box16).on_collision(wall, meet()).on_collision(cloud, meet()).id();
+    start();
+    h.make(wall, 24, 0);   // met at x 12
+    h.make(cloud, 26, 0);  // overlaps [12, 28) but not [6, 22)
+    h.self(h.make(ball, 6, 0)).set_hv(6, 0);
+    h.step();
+    EXPECT_THAT(h.log, ElementsAre("BALL>WALL"));
+}
+
 }  // namespace
