@@ -1,5 +1,7 @@
 #include "core/game.h"
 
+#include "assets/catalog.h"
+#include "assets/types.h"
 #include "core/game_state.h"
 
 namespace game {
@@ -9,6 +11,8 @@ void define_game(eng::World& world) {
     state = GameState{};
     world.set_game_state(&state);
     register_globals(state, world.globals());
+    declare_types(world.types());
+    register_assets(world.catalog());
 }
 
 }  // namespace game

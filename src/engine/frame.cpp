@@ -273,10 +273,11 @@ void World::phase_collisions() {
     const size_t n = instances_.size();
     // Instances made during the phase take part from the next frame on.
     const InstanceId limit = next_id_;
-    std::vector<Instance*> partners;
+    std::vector<Instance*> near;
     for (size_t ai = 0; ai < n; ++ai) {
         Instance* a = instances_[ai].get();
         if (!a->alive || !a->active) continue;
+        bool gathered = false;
         // Kinds are visited in (solid group, partner number) order; after a
         // type change the walk goes on through the new type's kinds.
         bool have_last = false;
@@ -299,42 +300,42 @@ void World::phase_collisions() {
             last_solid = kind->partner_solid;
             last_partner = kind->partner;
             const Resolved::Collision k = *kind;  // the type's tables stay, but copy the entry
-            collide(a, k, limit, partners);
+            collide(a, k, limit, near, gathered);
         }
     }
 }
 
 // One collision kind of one instance: its partners in creation order, each
-// tested when its turn comes against where both stand then.
+// tested when its turn comes against where both stand then. `near` holds
+// the instances overlapping `a` in creation order, gathered again whenever
+// a handler has moved anything.
 void World::collide(Instance* a, const Resolved::Collision& k, InstanceId limit,
-                    std::vector<Instance*>& partners) {
+                    std::vector<Instance*>& near, bool& gathered) {
     const TypeId type_before = a->type;
     InstanceId after = kNoInstance;
     for (;;) {
-        // The partners overlapping now, past the last one met; gathered again
-        // whenever a handler has moved anything.
-        flush();
-        const Shape* ma = current_mask(a);
-        if (!ma) return;
-        partners.clear();
-        grid_.collect(*ma, partners);
-        const Shape area = *ma;
-        partners.erase(std::remove_if(partners.begin(), partners.end(),
+        if (!gathered || !dirty_.empty()) {
+            flush();
+            gathered = true;
+            near.clear();
+            const Shape* ma = current_mask(a);
+            if (!ma) return;
+            const Shape area = *ma;
+            grid_.collect(area, near);
+            near.erase(std::remove_if(near.begin(), near.end(),
                                       [&](Instance* b) {
-                                          return b == a || b->id >= limit ||
-                                                 (after != kNoInstance && b->id <= after) ||
-                                                 !b->alive || !b->active || !b->has_mask ||
-                                                 !types_.is_a(b->type, k.partner) ||
+                                          return b == a || b->id >= limit || !b->alive ||
+                                                 !b->active || !b->has_mask ||
                                                  !overlap(area, b->mask_shape);
                                       }),
-                       partners.end());
-        if (partners.empty()) return;
-        std::sort(partners.begin(), partners.end(),
-                  [](const Instance* x, const Instance* y) { return x->id < y->id; });
+                       near.end());
+            std::sort(near.begin(), near.end(),
+                      [](const Instance* x, const Instance* y) { return x->id < y->id; });
+        }
         bool moved = false;
-        for (Instance* b : partners) {
-            if (moved) break;
-            if (!b->alive || !b->active || !types_.is_a(b->type, k.partner)) continue;
+        for (Instance* b : near) {
+            if (b->id <= after || !b->alive || !b->active || !types_.is_a(b->type, k.partner))
+                continue;
             after = b->id;
             if (b->solid && !k.pass_through && a->put_back_frame != frame_) {
                 a->x = a->xprevious;
@@ -346,7 +347,10 @@ void World::collide(Instance* a, const Resolved::Collision& k, InstanceId limit,
             Self other(*this, *b);
             (*k.handler)(self, other);
             if (!a->alive || !a->active || a->type != type_before) return;
-            moved = !dirty_.empty();
+            if (!dirty_.empty()) {
+                moved = true;
+                break;
+            }
         }
         if (!moved) return;
     }

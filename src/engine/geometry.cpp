@@ -73,7 +73,7 @@ Shape make_mask(double x, double y, double xorigin, double yorigin, double bl, d
                 double bb, double xscale, double yscale, double angle) {
     const double l = (bl - xorigin) * xscale, r = (br - xorigin) * xscale;
     const double t = (bt - yorigin) * yscale, b = (bb - yorigin) * yscale;
-    const double a = normalise_dir(angle);
+    const double a = angle == 0.0 ? 0.0 : normalise_dir(angle);
     if (a == 0.0) {
         return Shape::box(x + std::min(l, r), y + std::min(t, b), x + std::max(l, r),
                           y + std::max(t, b));

@@ -88,7 +88,7 @@ void SpatialGrid::take_from(Instance* inst, const GridSlot& c) {
 }
 
 void SpatialGrid::place(Instance* inst, const Shape& box) {
-    GridSlot& slot = inst->grid;
+    GridSlot& slot = inst->*slot_;
     const GridSlot next = cells_of(box);
     if (slot.placed && slot.oversized == next.oversized &&
         (next.oversized ||
@@ -100,9 +100,10 @@ void SpatialGrid::place(Instance* inst, const Shape& box) {
 }
 
 void SpatialGrid::remove(Instance* inst) {
-    if (!inst->grid.placed) return;
-    take_from(inst, inst->grid);
-    inst->grid.placed = false;
+    GridSlot& slot = inst->*slot_;
+    if (!slot.placed) return;
+    take_from(inst, slot);
+    slot.placed = false;
 }
 
 void SpatialGrid::collect(const Shape& area, std::vector<Instance*>& out) const {
@@ -115,7 +116,7 @@ void SpatialGrid::collect(const Shape& area, std::vector<Instance*>& out) const 
         for (int cy = 0; cy < ny_; ++cy)
             for (int cx = 0; cx < nx_; ++cx)
                 for (Instance* i : cell(cx, cy))
-                    if (i->grid.x0 == cx && i->grid.y0 == cy) out.push_back(i);
+                    if ((i->*slot_).x0 == cx && (i->*slot_).y0 == cy) out.push_back(i);
         return;
     }
     for (int cy = q.y0; cy <= q.y1; ++cy) {
@@ -123,7 +124,7 @@ void SpatialGrid::collect(const Shape& area, std::vector<Instance*>& out) const 
             for (Instance* i : cell(cx, cy)) {
                 // An instance that covers several cells is reported only in
                 // the first cell that both ranges share.
-                const GridSlot& s = i->grid;
+                const GridSlot& s = i->*slot_;
                 if (cx == std::max(s.x0, q.x0) && cy == std::max(s.y0, q.y0)) out.push_back(i);
             }
         }

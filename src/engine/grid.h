@@ -21,6 +21,9 @@ struct GridSlot {
 
 class SpatialGrid {
    public:
+    // The grid keeps each instance's place in the instance's `slot` member.
+    explicit SpatialGrid(GridSlot Instance::*slot) : slot_(slot) {}
+
     static constexpr double kCell = 64;
     // Cells kept around the room; anything further out shares the outermost
     // ring of cells, so that instances that fly off for ever cost no memory.
@@ -55,6 +58,7 @@ class SpatialGrid {
     void add_to(Instance* inst, const GridSlot& c);
     void take_from(Instance* inst, const GridSlot& c);
 
+    GridSlot Instance::*slot_;
     // Cell (0, 0) of the vector stands at cell (-kMargin, -kMargin) of the room.
     int nx_ = 0, ny_ = 0;
     std::vector<std::vector<Instance*>> cells_;

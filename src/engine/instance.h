@@ -82,7 +82,8 @@ struct Instance {
     std::int64_t put_back_frame = -1;
 
     // Book-keeping of the world's indexes (engine/world.h); not saved.
-    GridSlot grid;
+    GridSlot grid;                // in the world's grid of every instance with a mask
+    GridSlot solid_grid;          // in its grid of the solid ones
     bool geometry_dirty = false;  // on the world's list of masks to bring up to date
     bool has_mask = false;        // `mask_shape` holds its mask (when not dirty)
     Shape mask_shape;

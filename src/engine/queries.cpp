@@ -40,10 +40,20 @@ void World::refresh(Instance* inst) const {
     auto m = mask_at(inst, inst->x, inst->y);
     inst->has_mask = m.has_value();
     if (m) inst->mask_shape = *m;
-    if (inst->alive && inst->active && m && !m->empty())
-        grid_.place(inst, *m);
+    if (!m || m->empty() || !inst->alive || !inst->active) {
+        unplace(inst);
+        return;
+    }
+    grid_.place(inst, *m);
+    if (inst->solid)
+        solid_grid_.place(inst, *m);
     else
-        grid_.remove(inst);
+        solid_grid_.remove(inst);
+}
+
+void World::unplace(Instance* inst) const {
+    grid_.remove(inst);
+    solid_grid_.remove(inst);
 }
 
 void World::flush() const {
@@ -62,10 +72,10 @@ const Shape* World::current_mask(const Instance* inst) const {
 // Whether fn holds for some active instance whose mask may overlap `area`;
 // fn sees current masks and must not change the world.
 template <class Fn>
-bool World::any_near(const Shape& area, Fn fn) const {
+bool World::any_near(const Shape& area, Fn fn, bool solid_only) const {
     flush();
     scratch_.clear();
-    grid_.collect(area, scratch_);
+    (solid_only ? solid_grid_ : grid_).collect(area, scratch_);
     for (Instance* b : scratch_)
         if (b->alive && b->active && b->has_mask && fn(b)) return true;
     return false;
@@ -84,12 +94,15 @@ std::vector<Instance*> World::overlapping(const Shape& shape, TypeId type, const
                                           bool solid_only) const {
     std::vector<Instance*> out;
     if (!solid_only && !types_.has(type)) return out;
-    any_near(shape, [&](Instance* b) {
-        if (b != except && (solid_only ? b->solid : types_.is_a(b->type, type)) &&
-            overlap(shape, b->mask_shape))
-            out.push_back(b);
-        return false;
-    });
+    any_near(
+        shape,
+        [&](Instance* b) {
+            if (b != except && (solid_only ? b->solid : types_.is_a(b->type, type)) &&
+                overlap(shape, b->mask_shape))
+                out.push_back(b);
+            return false;
+        },
+        solid_only);
     std::sort(out.begin(), out.end(),
               [](const Instance* a, const Instance* b) { return a->id < b->id; });
     return out;
@@ -99,7 +112,7 @@ bool World::place_free(const Instance* inst, double x, double y) const {
     auto m = mask_at(inst, x, y);
     if (!m) return true;
     return !any_near(
-        *m, [&](Instance* b) { return b != inst && b->solid && overlap(*m, b->mask_shape); });
+        *m, [&](Instance* b) { return b != inst && b->solid && overlap(*m, b->mask_shape); }, true);
 }
 
 bool World::place_meeting(const Instance* inst, double x, double y, TypeId type) const {
@@ -242,9 +255,10 @@ bool World::move_contact_solid(Instance* inst, double dir, double max) {
         const Shape sweep =
             Shape::box(std::min(ma->left, mb->left), std::min(ma->top, mb->top),
                        std::max(ma->right, mb->right), std::max(ma->bottom, mb->bottom));
-        return !any_near(sweep, [&](Instance* o) {
-            return o != inst && o->solid && overlap(sweep, o->mask_shape);
-        });
+        return !any_near(
+            sweep,
+            [&](Instance* o) { return o != inst && o->solid && overlap(sweep, o->mask_shape); },
+            true);
     };
     double done = 0;
     bool touching = false;
@@ -298,9 +312,13 @@ bool World::move_outside_solid(Instance* inst, double dir, double max) {
 void World::bounce(Instance* inst, bool solid_only) {
     auto blocked = [&](double x, double y) {
         auto m = mask_at(inst, x, y);
-        return m && any_near(*m, [&](Instance* b) {
-                   return b != inst && (!solid_only || b->solid) && overlap(*m, b->mask_shape);
-               });
+        return m && any_near(
+                        *m,
+                        [&](Instance* b) {
+                            return b != inst && (!solid_only || b->solid) &&
+                                   overlap(*m, b->mask_shape);
+                        },
+                        solid_only);
     };
     // Seen from where it stands, or from where it stood before this frame's
     // motion when it already overlaps an obstacle (a partner that is not

@@ -172,7 +172,7 @@ void World::replace_state(const RoomDef& room, std::vector<std::unique_ptr<Insta
     reset_indexes();
     for (auto& owned : instances_) {
         Instance* inst = owned.get();
-        inst->grid = GridSlot{};
+        inst->grid = inst->solid_grid = GridSlot{};
         inst->geometry_dirty = false;
         inst->listed = kNoType;
         inst->counted = false;

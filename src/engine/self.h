@@ -213,7 +213,7 @@ class Self : public Scope {
     bool visible() const { return i_->visible; }
     void set_visible(bool v) const { i_->visible = v; }
     bool solid() const { return i_->solid; }
-    void set_solid(bool v) const { i_->solid = v; }
+    void set_solid(bool v) const { w_->set_solid(i_, v); }
     SpriteId sprite() const { return i_->sprite; }
     const Self& set_sprite(SpriteId s) const {
         w_->set_sprite(i_, s);

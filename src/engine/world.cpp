@@ -77,7 +77,7 @@ void World::destroy(Instance* inst) {
     by_id_.erase(inst->id);
     has_dead_ = true;
     count_out(inst);
-    grid_.remove(inst);
+    unplace(inst);
     run(inst, Slot::Destroy);
 }
 
@@ -106,7 +106,7 @@ void World::set_active(Instance* inst, bool active) {
         touch(inst);
     } else {
         count_out(inst);
-        grid_.remove(inst);
+        unplace(inst);
     }
 }
 
@@ -196,6 +196,7 @@ void World::reset_indexes() {
     dirty_.clear();
     scratch_.clear();
     grid_.reset(room_.width, room_.height);
+    solid_grid_.reset(room_.width, room_.height);
 }
 
 Instance* World::find(InstanceId id) const {
@@ -379,6 +380,11 @@ void World::set_sprite(Instance* i, SpriteId s) {
 
 void World::set_mask(Instance* i, SpriteId s) {
     i->mask = catalog_.sprites.has(s) ? s : kNoSprite;
+    touch(i);
+}
+
+void World::set_solid(Instance* i, bool solid) {
+    i->solid = solid;
     touch(i);
 }
 

@@ -106,6 +106,7 @@ class World {
     void set(Instance* inst, Field f, double v);
     void set_sprite(Instance* inst, SpriteId s);
     void set_mask(Instance* inst, SpriteId s);
+    void set_solid(Instance* inst, bool solid);
     void set_timer(Instance* inst, int k, double n);
     void set_timeline(Instance* inst, TimelineId tl, double position, bool running, bool loop);
     void set_timeline_position(Instance* inst, double position);
@@ -253,7 +254,7 @@ class World {
     void motion_step(Instance* inst);
     void path_step(Instance* inst);
     void collide(Instance* a, const Resolved::Collision& kind, InstanceId limit,
-                 std::vector<Instance*>& partners);
+                 std::vector<Instance*>& near, bool& gathered);
 
     // The geometry index: instances whose mask may have changed wait on
     // dirty_ until the next query brings the grid and their masks up to date.
@@ -261,7 +262,7 @@ class World {
     void refresh(Instance* inst) const;
     void flush() const;
     template <class Fn>
-    bool any_near(const Shape& area, Fn fn) const;
+    bool any_near(const Shape& area, Fn fn, bool solid_only = false) const;
     // The per-type index: for each type, its own live instances in creation
     // order; entries of instances that left (holes) are dropped lazily.
     struct TypeList {
@@ -275,6 +276,7 @@ class World {
     void drop_holes(TypeList& list, TypeId type) const;
     void reset_indexes();
     void set_active(Instance* inst, bool active);
+    void unplace(Instance* inst) const;
     double max_travel(double max) const;
     void enter_room(const RoomDef& room);
     void leave_room();
@@ -292,7 +294,8 @@ class World {
 
     std::vector<std::unique_ptr<Instance>> instances_;
     std::unordered_map<InstanceId, Instance*> by_id_;
-    mutable SpatialGrid grid_;
+    mutable SpatialGrid grid_{&Instance::grid};
+    mutable SpatialGrid solid_grid_{&Instance::solid_grid};  // place_free asks only this
     mutable std::vector<Instance*> dirty_;
     mutable std::vector<Instance*> scratch_;  // candidates of one query at a time
     mutable std::vector<TypeList> by_type_;

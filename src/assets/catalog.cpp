@@ -1,0 +1,56 @@
+#include "assets/catalog.h"
+
+namespace game {
+
+void register_assets(eng::Catalog& catalog) {
+#define OSKARA_ADD_SPRITE(name_, kind_, w_, h_, frames_, xo_, yo_) \
+    {                                                              \
+        eng::SpriteInfo s;                                         \
+        s.name = #name_;                                           \
+        s.kind = eng::SpriteKind::kind_;                           \
+        s.width = w_;                                              \
+        s.height = h_;                                             \
+        s.frames = frames_;                                        \
+        s.xorigin = xo_;                                           \
+        s.yorigin = yo_;                                           \
+        s.box_right = w_;                                          \
+        s.box_bottom = h_;                                         \
+        catalog.sprites.add(Spr::name_, s);                        \
+    }
+    OSKARA_SPRITES(OSKARA_ADD_SPRITE)
+#undef OSKARA_ADD_SPRITE
+
+#define OSKARA_ADD_BACKGROUND(name_, w_, h_, style_) \
+    {                                                \
+        eng::BackgroundInfo b;                       \
+        b.name = #name_;                             \
+        b.width = w_;                                \
+        b.height = h_;                               \
+        b.style = #style_;                           \
+        catalog.backgrounds.add(Bg::name_, b);       \
+    }
+    OSKARA_BACKGROUNDS(OSKARA_ADD_BACKGROUND)
+#undef OSKARA_ADD_BACKGROUND
+
+#define OSKARA_ADD_SOUND(name_, length_, music_) \
+    {                                            \
+        eng::SoundInfo s;                        \
+        s.name = #name_;                         \
+        s.length = length_;                      \
+        s.music = music_;                        \
+        catalog.sounds.add(Snd::name_, s);       \
+    }
+    OSKARA_SOUNDS(OSKARA_ADD_SOUND)
+#undef OSKARA_ADD_SOUND
+
+#define OSKARA_ADD_TIMELINE(name_)                      \
+    {                                                   \
+        eng::TimelineInfo t;                            \
+        t.name = #name_;                                \
+        catalog.timelines.add(Tl::name_, std::move(t)); \
+    }
+    OSKARA_TIMELINES(OSKARA_ADD_TIMELINE)
+#undef OSKARA_ADD_TIMELINE
+}
+
+}  // namespace game
