@@ -1,6 +1,6 @@
 // The indexes behind the queries (the spatial grid, the cached masks and
 // the per-type lists) against a plain scan of every instance, after random
-// moves, scale, angle, sprite and mask changes, changes of type,
+// moves, scale, angle, sprite, mask and solid changes, changes of type,
 // deactivation, destruction and frames; and the collision phase meeting
 // partners that earlier handlers moved.
 #include <gmock/gmock.h>
@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,18 +26,19 @@ using eng::TypeId;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-// What a plain scan of every instance says.
+// What a plain scan of every instance says, with masks computed afresh.
 class Scan {
    public:
-    explicit Scan(const eng::World& w) : w_(w) {}
-
-    std::vector<Instance*> live() const {
-        std::vector<Instance*> out;
-        for (const auto& owned : w_.all_instances())
-            if (owned->alive && owned->active) out.push_back(owned.get());
-        return out;
+    explicit Scan(const eng::World& w) : w_(w) {
+        for (const auto& owned : w_.all_instances()) {
+            if (!owned->alive || !owned->active) continue;
+            live_.push_back(owned.get());
+            masks_.emplace(owned.get(), w_.mask_at(owned.get(), owned->x, owned->y));
+        }
     }
-    std::optional<Shape> mask(const Instance* i) const { return w_.mask_at(i, i->x, i->y); }
+
+    const std::vector<Instance*>& live() const { return live_; }
+    const std::optional<Shape>& mask(const Instance* i) const { return masks_.at(i); }
     bool is(const Instance* i, TypeId t) const { return w_.types().is_a(i->type, t); }
 
     std::vector<InstanceId> of(TypeId t) const {
@@ -51,14 +53,14 @@ class Scan {
         if (!m) return eng::kNoInstance;
         for (Instance* b : live()) {
             if (b == self || (solid_only ? !b->solid : !is(b, t))) continue;
-            auto mb = mask(b);
+            const auto& mb = mask(b);
             if (mb && eng::overlap(*m, *mb)) return b->id;
         }
         return eng::kNoInstance;
     }
     InstanceId at_point(double px, double py, TypeId t) const {
         for (Instance* b : live()) {
-            auto mb = mask(b);
+            const auto& mb = mask(b);
             if (is(b, t) && mb && eng::contains(*mb, px, py)) return b->id;
         }
         return eng::kNoInstance;
@@ -66,7 +68,7 @@ class Scan {
     std::vector<InstanceId> in_area(const Shape& area, TypeId t, const Instance* except) const {
         std::vector<InstanceId> out;
         for (Instance* b : live()) {
-            auto mb = mask(b);
+            const auto& mb = mask(b);
             if (b != except && is(b, t) && mb && eng::overlap(area, *mb)) out.push_back(b->id);
         }
         return out;
@@ -86,6 +88,8 @@ class Scan {
 
    private:
     const eng::World& w_;
+    std::vector<Instance*> live_;
+    std::unordered_map<const Instance*, std::optional<Shape>> masks_;
 };
 
 InstanceId id_of(const Instance* i) {
@@ -97,6 +101,7 @@ InstanceId id_of(const std::optional<S>& s) {
 }
 std::vector<InstanceId> ids(const std::vector<Instance*>& v) {
     std::vector<InstanceId> out;
+    out.reserve(v.size());
     for (const Instance* i : v) out.push_back(i->id);
     return out;
 }
@@ -106,11 +111,14 @@ TEST(SpatialIndex, QueriesAgreeWithAPlainScanThroughRandomChanges) {
     auto& sprites = h.world.catalog().sprites;
     const eng::SpriteId tall = h.add_sprite("tall", 8, 40, 1, 4, 40);
     const eng::SpriteId centred = h.add_sprite("centred", 30, 20, 1, 15, 10);
-    const eng::SpriteId inset = h.add_sprite("inset", 24, 24);  // a box inside the picture
-    sprites.get(inset)->box_left = 6;
-    sprites.get(inset)->box_top = 4;
-    sprites.get(inset)->box_right = 18;
-    sprites.get(inset)->box_bottom = 20;
+    eng::SpriteInfo inset_info;  // a collision box inside the picture
+    inset_info.name = "inset";
+    inset_info.width = inset_info.height = 24;
+    inset_info.box_left = 6;
+    inset_info.box_top = 4;
+    inset_info.box_right = 18;
+    inset_info.box_bottom = 20;
+    const eng::SpriteId inset = sprites.add(inset_info);
     const eng::SpriteId huge = h.add_sprite("huge", 3000, 1500);  // on the list every query visits
     const std::vector<eng::SpriteId> looks = {h.box16, h.box32, tall,          centred,
                                               inset,   huge,    eng::kNoSprite};
@@ -151,8 +159,9 @@ TEST(SpatialIndex, QueriesAgreeWithAPlainScanThroughRandomChanges) {
     };
     auto some = [&]() -> Instance* {
         std::vector<Instance*> live;
-        for (Instance* x : Scan(h.world).live())
-            if (x->type != watcher) live.push_back(x);
+        for (const auto& owned : h.world.all_instances())
+            if (owned->alive && owned->active && owned->type != watcher)
+                live.push_back(owned.get());
         return live.empty() ? nullptr : pick(live);
     };
     for (int n = 0; n < 150; ++n) h.make(pick(kinds), coord(1000), coord(800));
@@ -161,7 +170,7 @@ TEST(SpatialIndex, QueriesAgreeWithAPlainScanThroughRandomChanges) {
         Instance* i = some();
         if (!i) break;
         Self s = h.self(i);
-        switch (static_cast<int>(rng.irandom(11))) {
+        switch (static_cast<int>(rng.irandom(12))) {
             case 0:
                 s.x = coord(1000);
                 break;
@@ -196,7 +205,7 @@ TEST(SpatialIndex, QueriesAgreeWithAPlainScanThroughRandomChanges) {
                         auto mx = scan.mask(x);
                         if (x != i && mx && eng::overlap(*mx, area)) expect.push_back(x->id);
                     }
-                    const auto before = scan.live();
+                    const auto& before = scan.live();
                     s.deactivate_region(l, t, 200, 150);
                     std::vector<InstanceId> gone;
                     for (Instance* x : before)
@@ -213,6 +222,11 @@ TEST(SpatialIndex, QueriesAgreeWithAPlainScanThroughRandomChanges) {
                 break;
             case 10:
                 s.set_hv(rng.random(40) - 20, rng.random(40) - 20);
+                break;
+            case 12:
+                // Not on a partner of the collision check below: a solid
+                // partner would put the instance back in mid-phase.
+                if (!s.is(base)) s.set_solid(!s.solid());
                 break;
             case 11:
                 met.clear();

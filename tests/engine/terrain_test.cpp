@@ -122,8 +122,15 @@ TEST(Terrain, ALandingIsPutBackAndMovedToContactByAtMostTwelvePixels) {
 TEST(Terrain, AFootPointOnAFloorsTopRowCountsAsOnIt) {
     Stage s;
     // A mask shorter than the picture: the foot point follows the picture.
-    const eng::SpriteId stub = s.h.add_sprite("stub", 16, 32, 1, 8, 32);
-    s.h.world.catalog().sprites.get(stub)->box_bottom = 24;
+    eng::SpriteInfo stub_info;
+    stub_info.name = "stub";
+    stub_info.width = 16;
+    stub_info.height = 32;
+    stub_info.xorigin = 8;
+    stub_info.yorigin = 32;
+    stub_info.box_right = 16;
+    stub_info.box_bottom = 24;
+    const eng::SpriteId stub = s.h.world.catalog().sprites.add(stub_info);
     const TypeId floor = s.h.type("FLOOR").sprite(s.slab).id();
     const TypeId hero = s.h.type("HERO").sprite(s.body).mask(stub).id();
     const TypeId ghost = s.h.type("GHOST").id();
