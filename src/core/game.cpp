@@ -2,7 +2,11 @@
 
 #include "assets/catalog.h"
 #include "assets/types.h"
+#include "core/fighters/roster.h"
 #include "core/game_state.h"
+#include "core/player_core.h"
+#include "stage/floors.h"
+#include "weapons/shots.h"
 
 namespace game {
 
@@ -13,6 +17,15 @@ void define_game(eng::World& world) {
     register_globals(state, world.globals());
     declare_types(world.types());
     register_assets(world.catalog());
+    define_floors(world.types());
+    define_effects(world.types());
+    define_shots(world.types());
+    define_fighters(world.types());
+    define_flow(world);
+    define_anchor(world);
+    define_pickups(world);
+    define_hurt(world);
+    define_hud(world);
 }
 
 }  // namespace game

@@ -95,58 +95,55 @@ void Scope::draw_background(BackgroundId b, double px, double py, bool tiled) co
     w_->record(std::move(c));
 }
 
-void Scope::draw_rect(double x1, double y1, double x2, double y2, bool outline) const {
+namespace {
+
+// A command spanning (x1, y1)..(x2, y2) in the drawing state's colour and alpha.
+DrawCommand span(DrawOp op, double x1, double y1, double x2, double y2, const DrawState& st) {
     DrawCommand c;
-    c.op = DrawOp::Rect;
+    c.op = op;
     c.x = x1;
     c.y = y1;
     c.x2 = x2;
     c.y2 = y2;
+    c.colour = st.colour;
+    c.alpha = st.alpha;
+    return c;
+}
+
+}  // namespace
+
+void Scope::draw_rect(double x1, double y1, double x2, double y2, bool outline) const {
+    DrawCommand c = span(DrawOp::Rect, x1, y1, x2, y2, w_->draw_state());
     c.outline = outline;
-    c.colour = w_->draw_state().colour;
-    c.alpha = w_->draw_state().alpha;
     w_->record(std::move(c));
 }
 
+void Scope::draw_line(double x1, double y1, double x2, double y2) const {
+    w_->record(span(DrawOp::Line, x1, y1, x2, y2, w_->draw_state()));
+}
+
 void Scope::draw_gradient(double x1, double y1, double x2, double y2, int top, int bottom) const {
-    DrawCommand c;
-    c.op = DrawOp::Gradient;
-    c.x = x1;
-    c.y = y1;
-    c.x2 = x2;
-    c.y2 = y2;
+    DrawCommand c = span(DrawOp::Gradient, x1, y1, x2, y2, w_->draw_state());
     c.colour = top;
     c.colour2 = bottom;
-    c.alpha = w_->draw_state().alpha;
     w_->record(std::move(c));
 }
 
 void Scope::draw_text(double px, double py, const std::string& text) const {
     const DrawState& st = w_->draw_state();
-    DrawCommand c;
-    c.op = DrawOp::Text;
-    c.x = px;
-    c.y = py;
+    DrawCommand c = span(DrawOp::Text, px, py, px, py, st);
     c.text = text;
     c.font = st.font;
-    c.colour = st.colour;
-    c.alpha = st.alpha;
     c.halign = st.halign;
     w_->record(std::move(c));
 }
 
 void Scope::draw_healthbar(double x1, double y1, double x2, double y2, double value, int back,
                            int bar) const {
-    DrawCommand c;
-    c.op = DrawOp::HealthBar;
-    c.x = x1;
-    c.y = y1;
-    c.x2 = x2;
-    c.y2 = y2;
+    DrawCommand c = span(DrawOp::HealthBar, x1, y1, x2, y2, w_->draw_state());
     c.value = value;
     c.colour = bar;
     c.colour2 = back;
-    c.alpha = w_->draw_state().alpha;
     w_->record(std::move(c));
 }
 

@@ -179,6 +179,7 @@ class Scope {
                      double alpha = 1) const;
     void draw_background(BackgroundId b, double x, double y, bool tiled) const;
     void draw_rect(double x1, double y1, double x2, double y2, bool outline = false) const;
+    void draw_line(double x1, double y1, double x2, double y2) const;
     void draw_gradient(double x1, double y1, double x2, double y2, int top, int bottom) const;
     void draw_text(double x, double y, const std::string& text) const;
     void draw_healthbar(double x1, double y1, double x2, double y2, double value, int back,

@@ -1,0 +1,97 @@
+#include "core/fighters/roster.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "assets/type_ids.h"
+#include "core/fighters/template.h"
+#include "core/game_state.h"
+
+namespace game {
+
+namespace {
+
+// The roster in its select order: fighter code 2 * place is the base
+// costume, 2 * place + 1 the alternate. Only MERCILESSALT is complete yet.
+// Every other fighter is registered with the creation contract alone and
+// gets its movement, controls and attacks from its own issue: UREKALT,
+// CHARLIEALT, SENTRYALT and JOSHUA to MEGALUSALT as profiles of the
+// template, the others by their own control generations.
+struct Place {
+    eng::TypeId base, alternate;
+};
+constexpr std::array<Place, 21> kRoster{{
+    {T::MERCILESS, T::MERCILESSALT},
+    {T::UREK, T::UREKALT},
+    {T::ARGUS, T::ARGUSALT},
+    {T::CHARLIE, T::CHARLIEALT},
+    {T::JOSHUA, T::JOSHUAALT},
+    {T::DYNAMO, T::DYNAMOALT},
+    {T::MEGALUS, T::MEGALUSALT},
+    {T::GATEKEEPER, T::GATEKEEPERALT},
+    {T::DRAGONSLAYER, T::DRAGONSLAYERALT},
+    {T::DIADEM, T::DIADEMALT},
+    {T::HHUNTER, T::HHUNTERALT},
+    {T::WATERANGEL, T::WATERANGELALT},
+    {T::SENTRY, T::SENTRYALT},
+    {T::EMERALDKING, T::EMERALDKINGALT},
+    {T::SENORELOTE, T::SENORELOTEALT},
+    {T::DONVINCHI, T::DONVINCHIALT},
+    {T::CRONIN, T::CRONINALT},
+    {T::GARAGNTUAN, T::GARGANTUANALT},
+    {T::GHOSTMAN, T::GHOSTMANALT},
+    {T::BLOODGORE, T::BLOODGOREALT},
+    {T::BLACKSTAR, T::BLACKSTARALT},
+}};
+// Codes past the table that also name a fighter.
+constexpr long long kExtraBlackstarFirst = 42, kExtraBlackstarLast = 43;
+
+// What a fighter's creation does beyond the common readying. The older
+// generations differ a little: ARGUS leaves `inwater` alone, five of them
+// clear `hide`, ARGUS and ARGUSALT also clear the combo count.
+struct Contract {
+    bool clear_inwater = true;
+    bool clear_hide = false;
+    bool clear_combo = false;
+};
+
+Contract contract_of(eng::TypeId t) {
+    Contract c;
+    if (t == T::ARGUS) c.clear_inwater = false;
+    if (t == T::MERCILESS || t == T::UREK || t == T::ARGUS || t == T::ARGUSALT || t == T::SENTRY)
+        c.clear_hide = true;
+    if (t == T::ARGUS || t == T::ARGUSALT) c.clear_combo = true;
+    return c;
+}
+
+void define_contract_only(eng::Types& types, eng::TypeId t) {
+    const Contract c = contract_of(t);
+    types.define(t).parent(T::PLAYERDUMMY).on_create([c](eng::Self& self) {
+        ready_fighter(self, 6, c.clear_inwater);
+        if (c.clear_hide) self.game().hide = 0;
+        if (c.clear_combo) self.game().enemygothit = 0;
+    });
+}
+
+}  // namespace
+
+eng::TypeId fighter_for_code(double pone) {
+    // Also refuses NaN, infinities and codes too large to convert.
+    if (!(pone >= 0 && pone <= static_cast<double>(kExtraBlackstarLast)) ||
+        pone != std::floor(pone))
+        return eng::kNoType;
+    const auto code = static_cast<long long>(pone);
+    if (code >= kExtraBlackstarFirst) return T::BLACKSTAR;
+    const Place& p = kRoster[static_cast<std::size_t>(code / 2)];
+    return code % 2 == 0 ? p.base : p.alternate;
+}
+
+void define_fighters(eng::Types& types) {
+    for (const Place& p : kRoster)
+        for (const eng::TypeId t : {p.base, p.alternate})
+            if (t != T::MERCILESSALT) define_contract_only(types, t);
+    define_template_fighter(types, T::MERCILESSALT, merciless_alt_profile());
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+// The fighter template: one player-one fighter definition, told apart by a
+// profile (its sprites by role, its shot and the values of the template's
+// parameter table). MERCILESSALT is the template with its own profile; the
+// later fighters built on it add a profile and, where they differ, override
+// single handlers on the returned builder.
+#pragma once
+
+#include "engine/core.h"
+#include "engine/self.h"
+#include "engine/types.h"
+
+namespace game {
+
+struct FighterProfile {
+    // Sprites by role.
+    eng::SpriteId stand_r = eng::kNoSprite, stand_l = eng::kNoSprite;
+    eng::SpriteId walk_r = eng::kNoSprite, walk_l = eng::kNoSprite;
+    eng::SpriteId jump_r = eng::kNoSprite, jump_l = eng::kNoSprite;
+    eng::SpriteId shoot_r = eng::kNoSprite, shoot_l = eng::kNoSprite;
+    eng::SpriteId climb = eng::kNoSprite;
+
+    // The shot: type by facing, start point relative to the origin and speed,
+    // for each control scheme.
+    struct Shot {
+        double dx_right = 0, dx_left = 0, dy = -25, speed = 30;
+    };
+    eng::TypeId shot_r = eng::kNoType, shot_l = eng::kNoType;
+    Shot key_shot, joy_shot;
+
+    // Motion and terrain.
+    double walk_step = 11.8;
+    double slope_step = 8;  // up, then down to the first solid at most as far
+    double climb_step = 8;
+    double jump_speed = -15;
+    double probe_side = 40;      // MAINFLOOR probes beside the fighter
+    double joy_probe_side = 10;  // MAINFLOORSOLID probes, joystick scheme only
+    double air_gravity = 0.6;
+    double water_gravity = 1;
+    double water_fall_cap = 14.5;
+    double fast_fall = 6;  // above this a fall onto a ride is halved
+    double ride_depth = 2;
+    double spring_impulse = -26;
+    double landing_reach = 12;
+
+    // Cool-downs and limits.
+    double shot_cooldown = 20;
+    double super_cooldown = 40;
+    double super_uses = 6;
+    double combo_display = 140;
+    double low_health = 26;
+    int ultra_star_colour = 12775676;
+    double coins_per_continue = 600;
+    double potion_health = 100;
+};
+
+// The profile of MERCILESSALT, the template itself.
+FighterProfile merciless_alt_profile();
+
+// Defines `type` as a template fighter, a child of PLAYERDUMMY. The builder
+// is returned so that a fighter can replace single handlers afterwards.
+eng::TypeBuilder define_template_fighter(eng::Types& types, eng::TypeId type,
+                                         const FighterProfile& profile);
+
+// What every player-one fighter's creation does (also the fighters that are
+// not yet built on anything else): shot and super ready, six super uses,
+// can be hurt, not hanging, view 0 shown, gravity down, view 0's screen
+// position kept for the screen quake.
+void ready_fighter(eng::Self& self, double super_uses, bool clear_inwater = true);
+
+}  // namespace game

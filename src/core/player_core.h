@@ -1,0 +1,34 @@
+// Player one's side of the core: the anchor, pickups and relics, the hurt
+// carriers and their flash timelines, the stage HUD with the death sequence,
+// and the game flow (new-game reset, continue, game over).
+#pragma once
+
+#include "engine/self.h"
+#include "engine/world.h"
+
+namespace game {
+
+// Colours (blue in the top byte).
+inline constexpr int kUntinted = 16777215;
+inline constexpr int kHurtTint = 255;
+inline constexpr double kHurtAlpha = 0.5;
+inline constexpr int kUltraColour = 8454143;
+
+// Gives every instance of `type` (its descendants included) a tint.
+inline void tint_all(const eng::Scope& s, eng::TypeId type, int colour, double alpha) {
+    s.with_all(type, [&](eng::Self& p) {
+        p.image_blend = colour;
+        p.image_alpha = alpha;
+    });
+}
+
+// The new-game reset: every global the reset owns to its default, lives 5.
+void new_game_reset(const eng::Scope& s);
+
+void define_flow(eng::World& world);
+void define_anchor(eng::World& world);
+void define_pickups(eng::World& world);
+void define_hurt(eng::World& world);
+void define_hud(eng::World& world);
+
+}  // namespace game

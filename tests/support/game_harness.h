@@ -1,0 +1,114 @@
+// The whole game in a world of its own: every type, catalogue and global of
+// the game, with rooms built in code, devices held per frame and frames
+// stepped.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/game_state.h"
+#include "engine/input.h"
+#include "engine/self.h"
+#include "engine/world.h"
+
+namespace test {
+
+class GameHarness {
+   public:
+    GameHarness() { game::define_game(world); }
+
+    // A room with views 0 and 1 following nothing (view 1 hidden).
+    eng::RoomDef& room(const std::string& name = "TESTSTAGE", double w = 2000, double h = 1000) {
+        eng::RoomDef r;
+        r.name = name;
+        r.width = w;
+        r.height = h;
+        r.views[0].view.defined = true;
+        r.views[0].view.visible = true;
+        r.views[1].view.defined = true;
+        rooms_.push_back(r);
+        return rooms_.back();
+    }
+    void place(eng::RoomDef& r, eng::TypeId t, double x, double y) {
+        r.placed.push_back({t, x, y, {}});
+    }
+
+    // Registers the rooms built so far (an empty stage when none) and enters
+    // the first one.
+    void start() {
+        if (rooms_.empty()) room();
+        std::vector<std::string> order;
+        for (auto& r : rooms_) {
+            order.push_back(r.name);
+            world.rooms().add(r);
+        }
+        world.rooms().set_order(order);
+        world.start(order.front());
+    }
+
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.step(devices);
+    }
+
+    // A room as above with the eight background layers defined and hidden.
+    eng::RoomDef& stage(const std::string& name = "STAGE", double w = 2000, double h = 1000) {
+        eng::RoomDef& r = room(name, w, h);
+        for (eng::Layer& l : r.layers) l.defined = true;
+        return r;
+    }
+    // Empty rooms that the game's flow may go to.
+    void flow_rooms(const std::vector<std::string>& names = {"PRESENTS", "WARHAMMERONE", "CONTINUE",
+                                                             "DEATH", "LANDSOFOSKARA"}) {
+        for (const std::string& n : names) room(n);
+    }
+
+    eng::Instance* make(eng::TypeId t, double x = 0, double y = 0) { return world.create(t, x, y); }
+    // An instance stretched to w x h from its sprite's size.
+    eng::Instance* make_sized(eng::TypeId t, double x, double y, double w, double h) {
+        eng::Instance* i = make(t, x, y);
+        const eng::SpriteInfo* s = world.sprite_info(i->sprite);
+        world.set(i, eng::Field::image_xscale, w / s->width);
+        world.set(i, eng::Field::image_yscale, h / s->height);
+        return i;
+    }
+    eng::Instance* first(eng::TypeId t) { return world.first_of(t); }
+    int count(eng::TypeId t) { return world.count_of(t); }
+    eng::Self self(eng::Instance* i) { return eng::Self(world, *i); }
+    GameState& g() { return *static_cast<GameState*>(world.game_state()); }
+    eng::Self first_self(eng::TypeId t) { return self(first(t)); }
+
+    // How often a sound was started since the world began.
+    int starts_of(eng::SoundId snd) const {
+        const auto& st = world.sounds().started();
+        return static_cast<int>(
+            std::count_if(st.begin(), st.end(), [snd](const auto& e) { return e.sound == snd; }));
+    }
+    // What the last frame drew.
+    const std::vector<eng::DrawCommand>& drawn() const { return world.draw_list().commands; }
+
+    // Devices.
+    void hold_key(int k, bool down = true) { devices.keys[static_cast<size_t>(k)] = down; }
+    void release_keys() { devices.keys.reset(); }
+    // Joystick 1 pushed to a keypad direction (101 neutral).
+    void stick(int code) {
+        static constexpr double kAxis[9][2] = {{-1, 1}, {0, 1},   {1, 1},  {-1, 0}, {0, 0},
+                                               {1, 0},  {-1, -1}, {0, -1}, {1, -1}};
+        devices.controllers = 1;
+        devices.joy[1].x = kAxis[code - 97][0];
+        devices.joy[1].y = kAxis[code - 97][1];
+    }
+    void joy_button(int b, bool down = true) {
+        devices.controllers = 1;
+        devices.joy[1].buttons[static_cast<size_t>(b)] = down;
+    }
+
+    eng::World world;
+    eng::DeviceState devices;
+
+   private:
+    std::vector<eng::RoomDef> rooms_;
+};
+
+}  // namespace test
