@@ -68,7 +68,8 @@ class GameHarness {
     // An instance stretched to w x h from its sprite's size.
     eng::Instance* make_sized(eng::TypeId t, double x, double y, double w, double h) {
         eng::Instance* i = make(t, x, y);
-        const eng::SpriteInfo* s = world.sprite_info(i->sprite);
+        const eng::SpriteInfo* s = i ? world.sprite_info(i->sprite) : nullptr;
+        if (!s) return i;
         world.set(i, eng::Field::image_xscale, w / s->width);
         world.set(i, eng::Field::image_yscale, h / s->height);
         return i;
