@@ -117,6 +117,7 @@ std::string assets_dir() {
 
 int run_program(const std::vector<std::string>& args, const GameSetup& setup, std::ostream& out,
                 std::ostream& err) {
+    const std::string assets = setup.assets.empty() ? assets_dir() : setup.assets;
     Options opt;
     try {
         opt = parse_options(args);
@@ -136,7 +137,7 @@ int run_program(const std::vector<std::string>& args, const GameSetup& setup, st
     std::string start;
     InputScript script;
     try {
-        load_room_folder(assets_dir() + "/rooms", world.rooms(), world.types(), world.catalog());
+        load_room_folder(assets + "/rooms", world.rooms(), world.types(), world.catalog());
         start = world.rooms().first();
         if (!opt.room.empty()) {
             if (opt.room.size() > 4 && opt.room.substr(opt.room.size() - 4) == ".tmj") {
@@ -185,12 +186,12 @@ int run_program(const std::vector<std::string>& args, const GameSetup& setup, st
     // Pictures and fonts, for the window and the screenshots.
     std::unique_ptr<Art> art;
     if (!opt.headless || !opt.screenshot.empty() || opt.screenshot_every > 0)
-        art = std::make_unique<Art>(world.catalog(), assets_dir());
+        art = std::make_unique<Art>(world.catalog(), assets);
     std::unique_ptr<SdlPlatform> window;
     if (!opt.headless) {
         window = std::make_unique<SdlPlatform>(*art);
         std::string why;
-        if (!window->open(world.catalog(), assets_dir(), why)) {
+        if (!window->open(world.catalog(), assets, why)) {
             err << "oskara: cannot open the game window: " << why
                 << "\noskara: run with --headless to play without one\n";
             return 1;

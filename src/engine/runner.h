@@ -15,6 +15,8 @@ namespace eng {
 struct GameSetup {
     // Declares the game's types, catalogues, globals and room code.
     std::function<void(World&)> define;
+    // The assets folder; empty means assets_dir().
+    std::string assets;
 };
 
 struct Options {

@@ -104,6 +104,7 @@ TEST(Dialogs, HeadlessQuestionsTakeTheScriptsAnswersAndComeAgainWhileTheButtonIs
 
 TEST(Dialogs, TheInputScriptQueuesTheAnswersOfAHeadlessRun) {
     eng::GameSetup g;
+    g.assets = OSKARA_SOURCE_DIR "/tests/fixtures/engine_assets";
     static double asked = 0, yeses = 0;
     g.define = [](eng::World& w) {
         w.globals().add({"asked", &asked, 0, false});

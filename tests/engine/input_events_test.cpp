@@ -161,6 +161,7 @@ TEST(InputEvents, WithoutAControllerTheKeyboardWorksThePadAndJoystickOne) {
 
 TEST(InputEvents, TheHeadlessRunnerMirrorsTheScriptsKeysOntoThePad) {
     eng::GameSetup g;
+    g.assets = OSKARA_SOURCE_DIR "/tests/fixtures/engine_assets";
     static int presses = 0;
     presses = 0;
     g.define = [](eng::World& w) {

@@ -16,6 +16,7 @@ const eng::ValueKey kSteps{"steps"};
 // right arrow is held.
 eng::GameSetup wander_game() {
     eng::GameSetup g;
+    g.assets = OSKARA_SOURCE_DIR "/tests/fixtures/engine_assets";
     g.define = [](eng::World& w) {
         eng::SpriteInfo s;
         s.name = "box16";

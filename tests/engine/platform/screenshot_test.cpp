@@ -21,6 +21,7 @@ namespace {
 // closes the window in that frame.
 eng::GameSetup square_game(int close_at = 0) {
     eng::GameSetup g;
+    g.assets = OSKARA_SOURCE_DIR "/tests/fixtures/engine_assets";
     g.define = [close_at](eng::World& w) {
         w.types().declare(1, "TESTWANDERER");
         w.types().define(1).on_draw([close_at](eng::Self& self) {
