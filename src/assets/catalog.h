@@ -83,7 +83,10 @@
     X(presentslogo, Text, 320, 64, 1, 160, 32)
 
 // Backgrounds: X(name, width, height, style).
-#define OSKARA_BACKGROUNDS(X) X(bgsky, 640, 480, sky)
+#define OSKARA_BACKGROUNDS(X)                     \
+    X(bgsky, 640, 480, sky)                       \
+    /* the glow a relic flashes over the stage */ \
+    X(bgrelicflash, 640, 480, plain)
 
 // Sounds: X(name, length in frames, music).
 #define OSKARA_SOUNDS(X)           \
