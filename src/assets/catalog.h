@@ -74,6 +74,18 @@
     X(hazarddummy, Prop, 32, 32, 1, 0, 0)                 \
     X(watersplash, Effect, 42, 57, 6, 0, 0)               \
     X(blooddrop, Effect, 6, 6, 1, 3, 3)                   \
+    X(bonepropa, Effect, 16, 16, 1, 8, 16)                \
+    X(points, Effect, 32, 16, 1, 16, 8)                   \
+    X(thouspoints, Effect, 48, 16, 1, 24, 8)              \
+    X(burntpiece, Effect, 16, 16, 1, 8, 16)               \
+    X(xlburntpiece, Effect, 32, 32, 1, 16, 32)            \
+    X(xlbone, Effect, 32, 32, 1, 16, 32)                  \
+    X(bubbleup, Effect, 48, 48, 1, 24, 48)                \
+    X(teleflame, Effect, 32, 48, 4, 16, 48)               \
+    X(breakableblock, Floor, 32, 32, 1, 0, 0)             \
+    X(codelessfoe, Figure, 32, 48, 1, 16, 48)             \
+    X(explosion, Effect, 64, 64, 8, 32, 32)               \
+    X(purpleexplosion, Effect, 64, 64, 8, 32, 32)         \
     /* --- weapons --- */                                 \
     X(phoenixballR, Shot, 32, 16, 2, 16, 8)               \
     X(phoenixballL, Shot, 32, 16, 2, 16, 8)               \
@@ -101,6 +113,7 @@
     X(MAGICDOWN, 20, false)        \
     X(SPLASH, 15, false)           \
     X(EMBERS, 15, false)           \
+    X(BLAHDEATH, 30, false)        \
     X(EXPLOSIVES, 30, false)       \
     X(QUAKE, 60, false)            \
     X(ZOMBIEONE, 30, false)        \

@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/player_core.h"
 #include "stage/floors.h"
+#include "weapons/families.h"
 #include "weapons/shots.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void define_game(eng::World& world) {
     register_assets(world.catalog());
     define_floors(world.types());
     define_effects(world.types());
+    define_families(world.types());
     define_shots(world.types());
     define_fighters(world.types());
     define_flow(world);

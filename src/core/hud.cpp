@@ -8,6 +8,7 @@
 #include "assets/type_ids.h"
 #include "core/game_state.h"
 #include "core/player_core.h"
+#include "stage/effects.h"
 
 namespace game {
 
@@ -60,13 +61,6 @@ void death_sequence(const Self& self) {
     self.deactivate_type(T::PLAYERDUMMY);
 }
 
-void throw_blood(const Self& self) {
-    for (const double dy : {-10.0, 5.0}) {
-        self.create(T::BLOODLEFT, 21, dy).set_motion(135, 10);
-        self.create(T::BLOODRIGHT, 21, dy).set_motion(45, 10);
-    }
-}
-
 }  // namespace
 
 void define_hud(eng::World& world) {
@@ -92,7 +86,7 @@ void define_hud(eng::World& world) {
         .on_create([](Self& self) {
             self.add_lives(-1);
             self.set_timer(0, 100);
-            throw_blood(self);
+            throw_blood(self, {{21, -10}, {21, 5}});
         })
         .on_timer(0, [](Self& self) {
             if (self.lives() > 0)

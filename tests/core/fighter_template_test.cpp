@@ -489,6 +489,35 @@ TEST(FighterShot, NoFacingNoShotButTheCoolDownAndTheUltraShotInUltraMode) {
     }
 }
 
+// The jump, shot and super inputs answer only in their own scheme.
+TEST(FighterInputs, EachSchemeIgnoresTheOthersJumpShotAndSuper) {
+    struct Case {
+        double keyjoy;
+        int key;     // a key held, or 0
+        int button;  // a joystick button held, or 0
+    };
+    const Case cases[] = {{1, kJ, 0}, {1, kK, 0}, {1, kL, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "keyjoy " << c.keyjoy << ", key " << c.key << ", button " << c.button);
+        Stage s;
+        s.ground();
+        s.fighter(1000, 500);
+        s.h.g().keyjoy = c.keyjoy;
+        s.h.g().powertype = 2;
+        if (c.key != 0) s.h.hold_key(c.key);
+        if (c.button != 0) s.h.joy_button(c.button);
+        s.h.step();
+        EXPECT_EQ(s.me().vspeed, 0);
+        EXPECT_EQ(s.h.g().jump, 0);
+        EXPECT_EQ(s.h.g().jumpok, 1);
+        EXPECT_EQ(s.h.g().okshoot, 1);
+        EXPECT_EQ(s.h.count(T::WEAPONphoenixballR), 0);
+        EXPECT_EQ(s.h.g().superpow, 6);
+        EXPECT_EQ(s.h.count(T::PHOENIXPOWERthunder), 0);
+    }
+}
+
 TEST(FighterSuper, ThePowerFollowsPowertypeAndCountsItsUses) {
     struct Case {
         double powertype;
@@ -698,6 +727,31 @@ TEST(FighterPickups, CoinsContinuesLivesAndHealthOnTheFighter) {
     EXPECT_EQ(s.h.starts_of(Snd::MAGICDOWN), 1);
 }
 
+// The relic's flash runs on a countdown of the anchor's own, so the shot's
+// cool-down on the fighter's countdown 1 keeps its full length.
+TEST(FighterPickups, ARelicRightAfterAShotLeavesTheShotCoolDownWhole) {
+    test::GameHarness h;
+    h.stage();
+    h.start();
+    h.g().keyjoy = 0;
+    h.g().direc = 1;
+    h.make_sized(T::MAINFLOORSOLID, 0, 500, 2000, 40);
+    h.make(T::MERCILESSALT, 1000, 500);
+    h.hold_key(kK);
+    h.step();
+    ASSERT_EQ(h.g().okshoot, 0);
+    h.release_keys();
+    h.make(T::GETTHAMAN, 1000, 480);
+    h.step();
+    EXPECT_TRUE(h.world.layers()[3].visible);
+    h.step(4);
+    EXPECT_FALSE(h.world.layers()[3].visible);
+    h.step(14);  // 20 frames since the shot
+    EXPECT_EQ(h.g().okshoot, 0);
+    h.step();
+    EXPECT_EQ(h.g().okshoot, 1);
+}
+
 TEST(FighterSprites, EachSchemeChoosesTheSpriteByItsRules) {
     struct Case {
         std::string name;
@@ -790,16 +844,19 @@ TEST(FighterLowHealth, BelowTwentySixTheFlashStartsAgainEveryFrameUnlessUltra) {
 }
 
 TEST(FighterHazard, OneHurtCarrierPerGuardAndNoneWithoutAFacing) {
-    for (const double facing : {1.0, 0.0}) {
+    // Only a facing of right or left is hurt; 0 (no side input yet) and the
+    // aiming fighters' up and down are not.
+    for (const double facing : {1.0, -1.0, 0.0, 2.0, -2.0}) {
         SCOPED_TRACE(facing);
+        const bool hurt = facing == 1 || facing == -1;
         Stage s;
         s.ground();
         s.put(T::HAZARDDUMMY, 980, 470, 40, 30);
         s.fighter(1000, 500);
         s.h.g().direc = facing;
         s.h.g().hurtme = 1;
-        EXPECT_EQ(s.distinct_over(T::HURTBIG, 5), facing != 0 ? 1 : 0);
-        EXPECT_EQ(s.h.g().hurtme, facing != 0 ? 0 : 1);
+        EXPECT_EQ(s.distinct_over(T::HURTBIG, 5), hurt ? 1 : 0);
+        EXPECT_EQ(s.h.g().hurtme, hurt ? 0 : 1);
     }
 }
 

@@ -164,6 +164,9 @@ TEST_F(Hud, DeathScreamsTakesALifeAndRestartsOneHundredFramesLater) {
         }
         EXPECT_EQ(ys, (std::vector<double>{280, 295}));
     }
+    // Both left drops are thrown before the right ones.
+    for (eng::Instance* l : h.world.instances_of(T::BLOODLEFT))
+        for (eng::Instance* r : h.world.instances_of(T::BLOODRIGHT)) EXPECT_LT(l->id, r->id);
     EXPECT_EQ(h.count(T::TIMETODIE), 1);
     EXPECT_EQ(h.count(T::HEALTHLIVESNVIEW), 0);
     EXPECT_EQ(h.count(T::PLAYERDUMMY), 0);  // deactivated

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "assets/catalog.h"
 #include "assets/type_ids.h"
 #include "core/fighters/roster.h"
 #include "support/game_harness.h"
@@ -58,9 +59,35 @@ TEST(Roster, EveryFighterIsAnAnchorChildReadiedByItsCreation) {
         EXPECT_EQ(g.defaultshake_x, 17);
         EXPECT_EQ(g.defaultshake_y, 23);
         const bool clears_hide = type == T::MERCILESS || type == T::UREK || type == T::ARGUS ||
-                                 type == T::ARGUSALT || type == T::SENTRY;
+                                 type == T::ARGUSALT || type == T::SENTRY || type == T::UREKALT ||
+                                 type == T::SENTRYALT;
         EXPECT_EQ(g.hide, clears_hide ? 0 : 1);
         EXPECT_EQ(g.enemygothit, type == T::ARGUS || type == T::ARGUSALT ? 0 : 4);
+    }
+}
+
+// Every fighter collects the continue token with a handler of its own, which
+// takes the place of the anchor's; ARGUSALT alone leaves it to the anchor.
+TEST(Roster, EveryFighterButArgusAltCollectsTheContinueTokenItself) {
+    for (int code = 0; code <= 41; ++code) {
+        const eng::TypeId type = game::fighter_for_code(code);
+        SCOPED_TRACE(testing::Message() << "code " << code);
+        test::GameHarness h;
+        // The anchor's handler, marked so that it can be told from a fighter's.
+        h.world.types()
+            .define(T::PLAYERDUMMY)
+            .on_collision(T::CONTINUETOKEN, [](eng::Self& self, eng::Self& token) {
+                self.game().unocontinue += 100;
+                token.destroy();
+            });
+        h.start();
+        // The fighters still waiting for their own pictures touch by the anchor's.
+        h.self(h.make(type, 500, 500)).set_sprite(Spr::playerdummy);
+        h.make(T::CONTINUETOKEN, 500, 500);
+        h.step();
+        EXPECT_EQ(h.count(T::CONTINUETOKEN), 0);
+        EXPECT_EQ(h.g().unocontinue, type == T::ARGUSALT ? 100 : 1);
+        EXPECT_EQ(h.starts_of(Snd::DISAPPEARSOUND), type == T::ARGUSALT ? 0 : 1);
     }
 }
 

@@ -49,7 +49,8 @@ constexpr long long kExtraBlackstarFirst = 42, kExtraBlackstarLast = 43;
 
 // What a fighter's creation does beyond the common readying. The older
 // generations differ a little: ARGUS leaves `inwater` alone, five of them
-// clear `hide`, ARGUS and ARGUSALT also clear the combo count.
+// clear `hide` (as do UREKALT and SENTRYALT of the straight-shot fighters),
+// ARGUS and ARGUSALT also clear the combo count.
 struct Contract {
     bool clear_inwater = true;
     bool clear_hide = false;
@@ -59,7 +60,8 @@ struct Contract {
 Contract contract_of(eng::TypeId t) {
     Contract c;
     if (t == T::ARGUS) c.clear_inwater = false;
-    if (t == T::MERCILESS || t == T::UREK || t == T::ARGUS || t == T::ARGUSALT || t == T::SENTRY)
+    if (t == T::MERCILESS || t == T::UREK || t == T::ARGUS || t == T::ARGUSALT || t == T::SENTRY ||
+        t == T::UREKALT || t == T::SENTRYALT)
         c.clear_hide = true;
     if (t == T::ARGUS || t == T::ARGUSALT) c.clear_combo = true;
     return c;
@@ -67,11 +69,14 @@ Contract contract_of(eng::TypeId t) {
 
 void define_contract_only(eng::Types& types, eng::TypeId t) {
     const Contract c = contract_of(t);
-    types.define(t).parent(T::PLAYERDUMMY).on_create([c](eng::Self& self) {
+    eng::TypeBuilder b = types.define(t).parent(T::PLAYERDUMMY).on_create([c](eng::Self& self) {
         ready_fighter(self, 6, c.clear_inwater);
         if (c.clear_hide) self.game().hide = 0;
         if (c.clear_combo) self.game().enemygothit = 0;
     });
+    // Every fighter collects the continue token itself but ARGUSALT, which
+    // leaves it to the anchor.
+    if (t != T::ARGUSALT) b.on_collision(T::CONTINUETOKEN, collect_continue_token);
 }
 
 }  // namespace

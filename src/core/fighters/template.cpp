@@ -398,6 +398,12 @@ void ready_fighter(eng::Self& self, double super_uses, bool clear_inwater) {
     g.defaultshake_y = self.view(0).port_y;
 }
 
+void collect_continue_token(eng::Self& self, eng::Self& token) {
+    self.sound_play(Snd::DISAPPEARSOUND);
+    self.game().unocontinue += 1;
+    token.destroy();
+}
+
 FighterProfile merciless_alt_profile() {
     FighterProfile p;
     p.stand_r = Spr::mercilessRAlt;
@@ -452,12 +458,7 @@ eng::TypeBuilder define_template_fighter(eng::Types& types, TypeId type,
                           Fighter::stand(self);
                       })
         .on_collision(T::COINONE, [f](Self& self, Self& coin) { f->single_coin(self, coin); })
-        .on_collision(T::CONTINUETOKEN,
-                      [](Self& self, Self& token) {
-                          self.sound_play(Snd::DISAPPEARSOUND);
-                          self.game().unocontinue += 1;
-                          token.destroy();
-                      })
+        .on_collision(T::CONTINUETOKEN, collect_continue_token)
         .on_collision(T::LIFEORB,
                       [](Self& self, Self& orb) {
                           self.sound_play(Snd::LIFESOUND);

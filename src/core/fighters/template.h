@@ -67,4 +67,8 @@ eng::TypeBuilder define_template_fighter(eng::Types& types, eng::TypeId type,
 // position kept for the screen quake.
 void ready_fighter(eng::Self& self, double super_uses, bool clear_inwater = true);
 
+// A fighter's own handler of the continue token (the anchor's does the same;
+// ARGUSALT alone relies on it).
+void collect_continue_token(eng::Self& self, eng::Self& token);
+
 }  // namespace game

@@ -1,0 +1,42 @@
+// The weapon families: parent types of the player's shots whose collision
+// handlers, one per foe type, are made from the foe table (weapons/foe_table.h).
+// A shot kills through its family; a shot type's own handler for a foe type
+// replaces the family's for that shot only.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/self.h"
+#include "engine/types.h"
+#include "engine/values.h"
+#include "weapons/foe_table.h"
+
+namespace game {
+
+// The shot's tough-contact counter: 0 when the shot is made, +1 on every
+// frame of contact with a tough foe, never lowered.
+inline const eng::ValueKey hurt{"hurt"};
+
+// What a family does for each class of the foe table. A class left empty is
+// one the family does not build (yet): its cells get no handler.
+struct FamilyReactions {
+    eng::CollisionHandler ordinary, bloodless, coin, tough, plain, block, purple;
+    // Special cells, foe type by foe type.
+    std::vector<std::pair<eng::TypeId, eng::CollisionHandler>> special;
+};
+
+// Gives `family` one collision handler for every foe type of its column that
+// is not `-`, by the cell's class. The breakable block's handler is
+// pass-through: the shot is not put back and flies on.
+void define_family(eng::Types& types, eng::TypeId family, const FamilyReactions& reactions);
+
+// Raises the shot's `hurt` and runs `kill` on the frame it becomes exactly 3.
+eng::CollisionHandler tough_kill(eng::CollisionHandler kill);
+
+// The base family WM with its reactions, and the two foes of the table that
+// have no behaviour of their own: the breakable block (solid) and the
+// code-less foe.
+void define_families(eng::Types& types);
+
+}  // namespace game
