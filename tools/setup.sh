@@ -8,7 +8,7 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
     nlohmann-json3-dev fonts-dejavu-core
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth clang-format
+    xvfb xauth clang-format python3
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
