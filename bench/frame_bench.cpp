@@ -11,11 +11,7 @@ namespace {
 const eng::ValueKey kTicks{"ticks"};
 
 void define(eng::World& w) {
-    eng::SpriteInfo s;
-    s.name = "drop";
-    s.width = s.height = 4;
-    s.box_right = s.box_bottom = 4;
-    w.catalog().sprites.add(s);
+    w.catalog().sprites.add(eng::SpriteInfo::whole("drop", 4, 4));
     w.types().declare(1, "WALKER");
     w.types()
         .define(1)

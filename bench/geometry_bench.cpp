@@ -18,15 +18,7 @@ constexpr double kRoomW = 4000, kRoomH = 2000;
 
 void define(eng::World& w) {
     auto sprite = [&](const char* name, int wd, int ht, double xo, double yo) {
-        eng::SpriteInfo s;
-        s.name = name;
-        s.width = wd;
-        s.height = ht;
-        s.xorigin = xo;
-        s.yorigin = yo;
-        s.box_right = wd;
-        s.box_bottom = ht;
-        return w.catalog().sprites.add(s);
+        return w.catalog().sprites.add(eng::SpriteInfo::whole(name, wd, ht, 1, xo, yo));
     };
     const eng::SpriteId slab = sprite("slab", 256, 32, 0, 0);
     const eng::SpriteId body = sprite("body", 24, 40, 12, 40);

@@ -3,19 +3,10 @@
 namespace game {
 
 void register_assets(eng::Catalog& catalog) {
-#define OSKARA_ADD_SPRITE(name_, kind_, w_, h_, frames_, xo_, yo_) \
-    {                                                              \
-        eng::SpriteInfo s;                                         \
-        s.name = #name_;                                           \
-        s.kind = eng::SpriteKind::kind_;                           \
-        s.width = w_;                                              \
-        s.height = h_;                                             \
-        s.frames = frames_;                                        \
-        s.xorigin = xo_;                                           \
-        s.yorigin = yo_;                                           \
-        s.box_right = w_;                                          \
-        s.box_bottom = h_;                                         \
-        catalog.sprites.add(Spr::name_, s);                        \
+#define OSKARA_ADD_SPRITE(name_, kind_, w_, h_, frames_, xo_, yo_)                                \
+    {                                                                                             \
+        catalog.sprites.add(Spr::name_, eng::SpriteInfo::whole(#name_, w_, h_, frames_, xo_, yo_, \
+                                                               eng::SpriteKind::kind_));          \
     }
     OSKARA_SPRITES(OSKARA_ADD_SPRITE)
 #undef OSKARA_ADD_SPRITE

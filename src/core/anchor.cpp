@@ -23,20 +23,18 @@ constexpr int kFlashTimerLayer7 = 6;
 constexpr int kRelicFlash = 4;  // frames a relic's layer shows
 constexpr int kSabreEnd = 240;  // frames from the sabre to the world map
 
-struct ScorePickup {
+// A pickup and how much it gives: points for the score pickups, coins for the
+// bundles.
+struct PickupAmount {
     eng::TypeId type;
-    double points;
+    double amount;
 };
-constexpr ScorePickup kScorePickups[] = {
+constexpr PickupAmount kScorePickups[] = {
     {T::BONUSHUNDRED, 100},
     {T::BONUSTHOUSAND, 1000},
 };
 
-struct CoinBundle {
-    eng::TypeId type;
-    double coins;
-};
-constexpr CoinBundle kCoinBundles[] = {
+constexpr PickupAmount kCoinBundles[] = {
     {T::COINTEN, 10},
     {T::COINFIFTY, 50},
     {T::COINHUNDRED, 100},
@@ -79,14 +77,14 @@ void add_coins(const Self& self, double n) {
 }
 
 void define_contacts(eng::TypeBuilder& anchor) {
-    for (const ScorePickup& p : kScorePickups)
-        anchor.on_collision(p.type, [points = p.points](Self& self, Self& other) {
+    for (const PickupAmount& p : kScorePickups)
+        anchor.on_collision(p.type, [points = p.amount](Self& self, Self& other) {
             self.sound_play(Snd::CPUSELECTDOWN);
             self.add_score(points);
             other.destroy();
         });
-    for (const CoinBundle& b : kCoinBundles)
-        anchor.on_collision(b.type, [coins = b.coins](Self& self, Self& other) {
+    for (const PickupAmount& b : kCoinBundles)
+        anchor.on_collision(b.type, [coins = b.amount](Self& self, Self& other) {
             self.sound_play(Snd::CPUSELECTHIGH);
             other.destroy();
             add_coins(self, coins);

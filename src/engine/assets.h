@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core.h"
@@ -44,6 +45,23 @@ struct SpriteInfo {
     double box_left = 0, box_top = 0, box_right = 1, box_bottom = 1;
     SpriteKind kind = SpriteKind::Prop;
     int colour = 16777215;  // main colour of the placeholder picture
+
+    // A sprite whose collision box is its whole picture, as every generated
+    // sprite's is.
+    static SpriteInfo whole(std::string name, int w, int h, int frames = 1, double xo = 0,
+                            double yo = 0, SpriteKind kind = SpriteKind::Prop) {
+        SpriteInfo s;
+        s.name = std::move(name);
+        s.width = w;
+        s.height = h;
+        s.frames = frames;
+        s.xorigin = xo;
+        s.yorigin = yo;
+        s.box_right = w;
+        s.box_bottom = h;
+        s.kind = kind;
+        return s;
+    }
 };
 
 struct BackgroundInfo {

@@ -18,11 +18,7 @@ eng::GameSetup wander_game() {
     eng::GameSetup g;
     g.assets = OSKARA_SOURCE_DIR "/tests/fixtures/engine_assets";
     g.define = [](eng::World& w) {
-        eng::SpriteInfo s;
-        s.name = "box16";
-        s.width = s.height = 16;
-        s.box_right = s.box_bottom = 16;
-        w.catalog().sprites.add(s);
+        w.catalog().sprites.add(eng::SpriteInfo::whole("box16", 16, 16));
         w.types().declare(1, "TESTWANDERER");
         w.types()
             .define(1)

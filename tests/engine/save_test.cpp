@@ -46,12 +46,7 @@ struct TestWorld {
         w.globals().init_all();
         eng::Catalog& c = w.catalog();
         auto sprite = [&](const std::string& name, int size) {
-            eng::SpriteInfo s;
-            s.name = name;
-            s.width = s.height = size;
-            s.box_right = s.box_bottom = size;
-            s.frames = 4;
-            return c.sprites.add(s);
+            return c.sprites.add(eng::SpriteInfo::whole(name, size, size, 4));
         };
         const int box16 = sprite("box16", 16), box32 = sprite("box32", 32);
         hit = c.sounds.add(eng::SoundInfo{"HIT", 12, false});

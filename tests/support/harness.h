@@ -20,16 +20,7 @@ class Harness {
 
     eng::SpriteId add_sprite(const std::string& name, int w, int h, int frames = 1, double xo = 0,
                              double yo = 0) {
-        eng::SpriteInfo s;
-        s.name = name;
-        s.width = w;
-        s.height = h;
-        s.frames = frames;
-        s.xorigin = xo;
-        s.yorigin = yo;
-        s.box_right = w;
-        s.box_bottom = h;
-        return world.catalog().sprites.add(s);
+        return world.catalog().sprites.add(eng::SpriteInfo::whole(name, w, h, frames, xo, yo));
     }
 
     // A new test-only type, numbered in declaration order from 1.

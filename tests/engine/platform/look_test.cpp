@@ -52,15 +52,8 @@ std::string upper(std::string s) {
 void define_look(eng::World& w) {
     eng::TypeId next = 1;
     for (const Pictured& a : kSprites) {
-        eng::SpriteInfo s;
-        s.name = a.name;
-        s.kind = a.kind;
-        s.width = a.w;
-        s.height = a.h;
-        s.frames = a.frames;
-        s.box_right = a.w;
-        s.box_bottom = a.h;
-        const eng::SpriteId id = w.catalog().sprites.add(s);
+        const eng::SpriteId id = w.catalog().sprites.add(
+            eng::SpriteInfo::whole(a.name, a.w, a.h, a.frames, 0, 0, a.kind));
         w.types().declare(next, upper(a.name));
         w.types().define(next).sprite(id).on_create([](Self& self) { self.image_speed = 0; });
         ++next;
