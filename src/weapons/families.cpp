@@ -11,8 +11,6 @@ namespace {
 
 using eng::Self;
 
-constexpr double kKillScore = 100;
-
 const eng::CollisionHandler* reaction_for(const FamilyReactions& r, FoeClass c) {
     switch (c) {
         case FoeClass::Ordinary:
@@ -34,15 +32,6 @@ const eng::CollisionHandler* reaction_for(const FamilyReactions& r, FoeClass c) 
             return nullptr;
     }
     return nullptr;
-}
-
-// Blood and body pieces where the foe stands, the foe gone, +100 (and the
-// splatter's own 100).
-void gore_kill(Self& shot, Self& foe) {
-    shot.create_at(T::BLOODSPLATTERENEMY, foe.x, foe.y);
-    shot.create_at(T::BODYPARTS, foe.x, foe.y);
-    foe.destroy();
-    shot.add_score(kKillScore);
 }
 
 // The base family: every reaction spends the shot, so a WM shot kills one foe.
@@ -81,6 +70,13 @@ FamilyReactions base_family() {
 
 }  // namespace
 
+void gore_kill(Self& shot, Self& foe) {
+    shot.create_at(T::BLOODSPLATTERENEMY, foe.x, foe.y);
+    shot.create_at(T::BODYPARTS, foe.x, foe.y);
+    foe.destroy();
+    shot.add_score(kKillScore);
+}
+
 void define_family(eng::Types& types, eng::TypeId family, const FamilyReactions& reactions) {
     const int col = family_column(family);
     if (col < 0) return;
@@ -113,6 +109,11 @@ void define_families(eng::Types& types) {
     types.define(T::BREAKABLEBLOCK).sprite(Spr::breakableblock).solid();
     types.define(T::CODELESSFOE).sprite(Spr::codelessfoe);
     define_family(types, T::WM, base_family());
+    define_piercing_soul_families(types);
+    define_thunder_star_families(types);
+    define_fire_families(types);
+    define_gore_family(types);
+    define_telekinesis_family(types);
 }
 
 }  // namespace game

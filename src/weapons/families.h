@@ -34,9 +34,22 @@ void define_family(eng::Types& types, eng::TypeId family, const FamilyReactions&
 // Raises the shot's `hurt` and runs `kill` on the frame it becomes exactly 3.
 eng::CollisionHandler tough_kill(eng::CollisionHandler kill);
 
-// The base family WM with its reactions, and the two foes of the table that
-// have no behaviour of their own: the breakable block (solid) and the
-// code-less foe.
+// What every paying family reaction adds to the score.
+inline constexpr double kKillScore = 100;
+
+// Blood and body pieces where the foe stands, the foe gone, +100 (and the
+// splatter's own 100).
+void gore_kill(eng::Self& shot, eng::Self& foe);
+
+// Every weapon family, and the two foes of the table that have no behaviour
+// of their own: the breakable block (solid) and the code-less foe.
 void define_families(eng::Types& types);
+
+// The families one by one (each in its own file), called by define_families.
+void define_piercing_soul_families(eng::Types& types);  // WMNODISAPPEAR, WMSOUL
+void define_thunder_star_families(eng::Types& types);   // WMBLUETHUNDER, WMSTARS
+void define_fire_families(eng::Types& types);           // WMFIRE, WMFIRENODELETE
+void define_gore_family(eng::Types& types);             // WMBLOODGORE
+void define_telekinesis_family(eng::Types& types);      // WMTELEKINISES
 
 }  // namespace game
