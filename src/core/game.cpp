@@ -2,9 +2,13 @@
 
 #include "assets/catalog.h"
 #include "assets/types.h"
+#include "bosses/bosses.h"
 #include "core/fighters/roster.h"
 #include "core/game_state.h"
 #include "core/player_core.h"
+#include "enemies/enemies.h"
+#include "enemies/stand_ins.h"
+#include "stage/effects.h"
 #include "stage/floors.h"
 #include "weapons/families.h"
 #include "weapons/shots.h"
@@ -20,14 +24,19 @@ void define_game(eng::World& world) {
     register_assets(world.catalog());
     define_floors(world.types());
     define_effects(world.types());
+    define_quake(world.types());
     define_families(world.types());
     define_shots(world.types());
+    define_enemies(world.types());
+    define_stand_in_foes(world.types());
     define_fighters(world.types());
     define_flow(world);
     define_anchor(world);
     define_pickups(world);
     define_hurt(world);
     define_hud(world);
+    define_stomps(world);
+    define_bosses(world);
 }
 
 }  // namespace game

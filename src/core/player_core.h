@@ -30,5 +30,11 @@ void define_anchor(eng::World& world);
 void define_pickups(eng::World& world);
 void define_hurt(eng::World& world);
 void define_hud(eng::World& world);
+// Player one's stomps and side contacts on the enemy kinds, the combo
+// display, and the stompable walkers.
+void define_stomps(eng::World& world);
+
+// Brings up the combo display DRAWCOMBOSYSTEM unless one is already up.
+void show_combo(const eng::Scope& s);
 
 }  // namespace game

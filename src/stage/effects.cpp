@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/catalog.h"
+#include "assets/colours.h"
 #include "assets/type_ids.h"
 #include "stage/effects.h"
 #include "stage/floors.h"
@@ -14,13 +15,34 @@ using eng::Self;
 
 namespace {
 
-constexpr double kFallGravity = 0.1;
-constexpr double kFastFall = 6;
-constexpr double kSinkDepth = 2;  // riders stand this deep in a platform
 constexpr double kBurstSpeed = 16;
 constexpr double kPopupLife = 30;
 constexpr double kFlameLife = 60;
-constexpr int kOrange = 33023;
+
+// Splashes where a body enters water or blood water: one behaviour, two
+// pictures.
+struct Splash {
+    eng::TypeId type;
+    int sprite;
+};
+constexpr Splash kSplashes[] = {
+    {T::WATERSPLASH, Spr::watersplash},
+    {T::BLOODSPLASH, Spr::bloodsplash},
+};
+
+// The explosions that harm nobody: each bangs and lasts one run of its
+// animation. The one a shot-down fireball leaves is one of them.
+struct Bang {
+    eng::TypeId type;
+    int sprite;
+    std::optional<int> tint;  // at full opacity
+};
+constexpr Bang kBangs[] = {
+    {T::EXPLODETOPLAYER, Spr::enemyexplosion, std::nullopt},
+    {T::PURPLEXPLOTOPLAYER, Spr::purpleenemyexplosion, std::nullopt},
+    {T::ICETOPLAYER, Spr::iceburst, kLightCyan},
+    {T::EXPLODETOALL, Spr::enemyexplosion, std::nullopt},
+};
 
 // The four bursts: their pieces, thrown first to fourth toward
 // kBurstDirections, one picture per set, and their pop-up.
@@ -81,8 +103,10 @@ constexpr eng::TypeId kBlastToughFoes[] = {
 // at the end of its animation. Its `hurt` counts tough contact frames.
 void define_blast(eng::Types& types, eng::TypeId type, int sprite) {
     static const eng::ValueKey blast_hurt{"hurt"};
-    eng::TypeBuilder def =
-        types.define(type).sprite(sprite).on_animation_end([](Self& self) { self.destroy(); });
+    eng::TypeBuilder def = types.define(type)
+                               .sprite(sprite)
+                               .on_create([](Self& self) { self[blast_hurt] = 0; })
+                               .on_animation_end([](Self& self) { self.destroy(); });
     for (const eng::TypeId foe : kBlastPlainFoes)
         def.on_collision(foe, [](Self& self, Self& other) {
             other.destroy();
@@ -104,33 +128,34 @@ void define_blast(eng::Types& types, eng::TypeId type, int sprite) {
 
 }  // namespace
 
-void settle_on_platforms(Self& self) {
-    const double fx = self.foot_x();
-    const double fy = self.foot_y();
-    const std::optional<Self> floor = self.at_point(fx, fy, T::MAINFLOOR);
+std::optional<Self> platform_step(Self& self) {
+    const std::optional<Self> floor = self.at_point(self.foot_x(), self.foot_y(), T::MAINFLOOR);
     if (floor)
-        self.gravity = self.vspeed < 0 ? kFallGravity : 0;
+        self.gravity = self.vspeed < 0 ? kPlatformGravity : 0;
     else
-        self.gravity = self.place_free(self.x, self.y + 1) ? kFallGravity : 0;
+        self.gravity = self.place_free(self.x, self.y + 1) ? kPlatformGravity : 0;
     // A fast fall is slowed just before a platform.
-    if (self.vspeed > kFastFall && self.place_meeting(self.x, self.y + self.vspeed, T::MAINFLOOR))
+    if (self.vspeed > kFastFallSpeed &&
+        self.place_meeting(self.x, self.y + self.vspeed, T::MAINFLOOR))
         self.vspeed = self.vspeed / 2;
     if (floor && self.vspeed >= 0) {
         self.vspeed = 0;
         self.gravity = 0;
-        self.y += floor->y + floor->vspeed + kSinkDepth - fy;
+        self.y += floor->y + floor->vspeed + kPlatformSink - self.foot_y();
         self.x += floor->hspeed;
     }
+    return floor;
 }
 
 void define_effects(eng::Types& types) {
-    types.define(T::WATERSPLASH)
-        .sprite(Spr::watersplash)
-        .on_create([](Self& self) {
-            self.x -= 21;
-            self.y -= 57;
-        })
-        .on_animation_end([](Self& self) { self.destroy(); });
+    for (const Splash& splash : kSplashes)
+        types.define(splash.type)
+            .sprite(splash.sprite)
+            .on_create([](Self& self) {
+                self.x -= 21;
+                self.y -= 57;
+            })
+            .on_animation_end([](Self& self) { self.destroy(); });
 
     // Blood drops rise, slow and fall; they end with the room.
     for (const eng::TypeId drop : {T::BLOODLEFT, T::BLOODRIGHT})
@@ -154,7 +179,7 @@ void define_effects(eng::Types& types) {
             eng::TypeBuilder def =
                 types.define(piece).sprite(burst.piece_sprite).on_main([](Self& self) {
                     self.gravity_direction = 270;
-                    settle_on_platforms(self);
+                    platform_step(self);
                 });
             for (const eng::TypeId floor : {T::MAINFLOORSOLID, T::MAINFLOORFLAT})
                 def.on_collision(floor, [](Self& self, Self&) {
@@ -211,6 +236,23 @@ void define_effects(eng::Types& types) {
 
     define_blast(types, T::EXPLODETOENEMY, Spr::explosion);
     define_blast(types, T::PURPLEEXPLODETOENEMY, Spr::purpleexplosion);
+    for (const Bang& bang : kBangs)
+        types.define(bang.type)
+            .sprite(bang.sprite)
+            .on_create([&bang](Self& self) {
+                self.sound_play(Snd::EXPLOSIVES);
+                if (!bang.tint) return;
+                self.image_blend = *bang.tint;
+                self.image_alpha = 1;
+            })
+            .on_animation_end([](Self& self) { self.destroy(); });
+
+    // A placed purple flame, each flickering out of step with the others.
+    types.define(T::PHOENIXFIRE).on_create([](Self& self) {
+        self.set_sprite(Spr::purplefire);
+        self.image_index = self.irandom(10);
+        self.image_speed = 1;
+    });
 
     types.define(T::RANDOMGROWL).on_create([](Self& self) {
         const double draw = self.irandom(3);

@@ -1,5 +1,6 @@
 #include "stage/floors.h"
 
+#include <array>
 #include <cmath>
 
 #include "assets/catalog.h"
@@ -12,7 +13,50 @@ namespace {
 using eng::Self;
 using eng::TypeId;
 
-const eng::ValueKey raft_started{"raft_started"};
+const eng::ValueKey mefall{"mefall"};
+
+constexpr double kRaftSpeed = 6;
+constexpr double kJadeFallCount = 20;
+constexpr double kJadeFallSpeed = 15;
+constexpr double kPushSpeed = 8;
+constexpr int kRubbleSmoke = 8388672;  // dark purple
+
+// Every fighter whose touch sets the raft going: the fighters of both players
+// but ARGUSALT, JOYDUMMY and either player's EMERALDKING, SENORELOTE and
+// DONVINCHI in both costumes. The excepted ones ride a moving raft like the
+// others; they only never drive it.
+// clang-format off
+constexpr std::array kRaftDrivers = {
+    // player one
+    T::MERCILESS, T::MERCILESSALT, T::UREK, T::UREKALT, T::ARGUS,
+    T::CHARLIE, T::CHARLIEALT, T::JOSHUA, T::JOSHUAALT, T::SENTRYALT,
+    T::SENTRY, T::DYNAMO, T::DYNAMOALT, T::MEGALUS, T::MEGALUSALT,
+    T::GATEKEEPER, T::GATEKEEPERALT, T::DRAGONSLAYER, T::DRAGONSLAYERALT, T::HHUNTER,
+    T::HHUNTERALT, T::WATERANGEL, T::WATERANGELALT, T::CRONIN, T::CRONINALT,
+    T::GARAGNTUAN, T::GARGANTUANALT, T::DIADEM, T::DIADEMALT, T::GHOSTMAN,
+    T::GHOSTMANALT, T::BLOODGORE, T::BLOODGOREALT, T::BLACKSTAR, T::BLACKSTARALT,
+    // player two
+    T::MERCILESSTWO, T::MERCILESSALTTWO, T::UREKTWO, T::UREKALTTWO, T::CHARLIETWO,
+    T::CHARLIEALTTWO, T::JOSHUATWO, T::JOSHUAALTTWO, T::DYNAMOTWO, T::DYNAMOALTTWO,
+    T::MEGALUSTWO, T::MEGALUSALTTWO, T::TESHINTWO, T::TESHINALTTWO, T::SPEEDFIRETWO,
+    T::SPEEDFIREALTTWO, T::GATEKEEPERTWO, T::GATEKEEPERALTTWO, T::DRAGONSLAYERTWO,
+    T::DRAGONSLAYERALTTWO, T::DIADEMTWO, T::DIADEMALTTWO, T::KARTHUNETWO, T::KARTHUNEALTTWO,
+    T::HHUNTERTWO, T::HHUNTERALTTWO, T::WATERANGELTWO, T::WATERANGELALTTWO, T::SENTRYTWO,
+    T::SENTRYALTTWO
+};
+// clang-format on
+static_assert(kRaftDrivers.size() == 65);
+
+// Collisions run in ascending number of the partner type, so with every
+// driver numbered below the turn markers a raft's drive comes first in a
+// frame and the marker's turn last: a raft carrying a fighter stays at its
+// far marker, rocking, instead of carrying the fighter on past it.
+constexpr bool drivers_before_markers() {
+    for (const TypeId t : kRaftDrivers)
+        if (t >= T::TURNMARKERL || t >= T::TURNMARKERR) return false;
+    return true;
+}
+static_assert(drivers_before_markers());
 
 // Sends a floor away from the turn marker it touches, so that a floor that
 // overlaps a marker for several frames turns once instead of shaking there.
@@ -33,13 +77,72 @@ void set_off_either_way(const Self& self, double speed) {
     self.hspeed = self.irandom(1) < 1 ? -speed : speed;
 }
 
-}  // namespace
-
-void start_raft(Self& raft) {
-    if (raft[raft_started] != 0) return;
-    raft[raft_started] = 1;
-    raft.hspeed = 6;
+// A handler for the touch of either player.
+void on_either_player(eng::TypeBuilder b, const eng::CollisionHandler& touch) {
+    b.on_collision(T::PLAYERDUMMY, touch).on_collision(T::PLAYERDUMMYTWO, touch);
 }
+
+void define_raft(eng::Types& types) {
+    eng::TypeBuilder raft = types.define(T::RIVERMOVINGFLOOR).sprite(Spr::riverraft);
+    turns_at_markers(raft);
+    for (const TypeId driver : kRaftDrivers)
+        raft.on_collision(driver, [](Self& self, Self&) { self.set_motion(0, kRaftSpeed); });
+}
+
+void define_falling_and_wrapping_floors(eng::Types& types) {
+    // Streams down at 16 to 20 and comes back in at the top: scenery that
+    // nobody stands on.
+    types.define(T::VMOVLIGHTFLOOR)
+        .sprite(Spr::vmovlightfloor)
+        .on_create([](Self& self) { self.vspeed = self.irandom_range(16, 20); })
+        .on_leave_room([](Self& self) { self.wrap(false, true); });
+    // A still block of ice, ground like MAINFLOORSOLID; it would come back in
+    // at the opposite edge if anything ever carried it out of the room.
+    types.define(T::VERTGLACIER)
+        .parent(T::MAINFLOORSOLID)
+        .sprite(Spr::vertglacier)
+        .on_leave_room([](Self& self) { self.wrap(false, true); });
+    // A flat floor that counts the frames either player touches it and falls
+    // on the frame the count is exactly 20; gone once it has left the room.
+    on_either_player(types.define(T::JADEFLOORLINEE)
+                         .parent(T::MAINFLOORFLAT)
+                         .sprite(Spr::jadefloor)
+                         .on_create([](Self& self) { self[mefall] = 0; })
+                         .on_late([](Self& self) {
+                             if (eng::approx_eq(self[mefall], kJadeFallCount))
+                                 self.set_motion(270, kJadeFallSpeed);
+                         })
+                         .on_leave_room([](Self& self) { self.destroy(); }),
+                     [](Self& self, Self&) { self[mefall] += 1; });
+}
+
+void define_blocks(eng::Types& types) {
+    // Flies off sideways at 16 to 20 and crumbles into smoke at player one.
+    types.define(T::RUBBLEMOVING)
+        .sprite(Spr::rubblemoving)
+        .on_create([](Self& self) { set_off_either_way(self, self.irandom_range(16, 20)); })
+        .on_collision(T::PLAYERDUMMY, [](Self& self, Self&) {
+            self.destroy();
+            self.effect(eng::EffectKind::Smoke, self.x, self.y, eng::EffectSize::Medium,
+                        kRubbleSmoke, true);
+            self.sound_play(Snd::EMBERS);
+        });
+    // The push block drives a touching player straight down.
+    on_either_player(types.define(T::ROCBLU).sprite(Spr::rocblu),
+                     [](Self&, Self& player) { player.set_motion(270, kPushSpeed); });
+    // The bounce block turns a touching player's vertical motion round.
+    on_either_player(types.define(T::DUNGEONDBLOC).sprite(Spr::dungeondbloc),
+                     [](Self&, Self& player) { player.reverse_v(); });
+    // Solid ground that starts its animation under a player's touch.
+    on_either_player(
+        types.define(T::PURPLEFLOORSOLID).parent(T::MAINFLOORSOLID).sprite(Spr::purplefloorsolid),
+        [](Self& self, Self&) {
+            self.set_sprite(Spr::purplefloorone);
+            self.image_speed = 1;
+        });
+}
+
+}  // namespace
 
 void define_floors(eng::Types& types) {
     // The jump probes look for MAINFLOOR; the standing floors derive from it.
@@ -57,7 +160,7 @@ void define_floors(eng::Types& types) {
         types.define(T::MOVINGFLOOR).sprite(Spr::movingfloor).on_create([](Self& self) {
             set_off_either_way(self, 6);
         }));
-    turns_at_markers(types.define(T::RIVERMOVINGFLOOR).sprite(Spr::riverraft));
+    define_raft(types);
     turns_at_markers(types.define(T::HMOVLIGHTFLOOR)
                          .parent(T::MovingFloor)
                          .sprite(Spr::hmovlightfloor)
@@ -70,6 +173,8 @@ void define_floors(eng::Types& types) {
         .parent(T::VertMovFloor)
         .sprite(Spr::vmovingfloor)
         .on_create([](Self& self) { self.vspeed = -10; });
+    define_falling_and_wrapping_floors(types);
+    define_blocks(types);
 
     // Markers and volumes without behaviour of their own (the hiding spot and
     // quicksand markers stand with the pickups).

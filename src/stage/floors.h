@@ -1,24 +1,35 @@
 // The stage's floors, markers and effects that the fighters meet.
 #pragma once
 
+#include <optional>
+
 #include "engine/self.h"
 #include "engine/types.h"
 
 namespace game {
 
-// Floors, turn markers, water, climbables, springs and hazards.
+// Floors, floor blocks, turn markers, water, climbables, springs and hazards.
 void define_floors(eng::Types& types);
 
 // Splash, blood, body parts and the growl.
 void define_effects(eng::Types& types);
 
-// The settling step of falling props and pieces: gravity 0.1 in free fall
-// and 0 when supported, a fall faster than 6 halved just before a MAINFLOOR,
-// standing 2 pixels into a MAINFLOOR and riding it by its speeds.
-void settle_on_platforms(eng::Self& self);
+inline constexpr double kPlatformGravity = 0.1;
+inline constexpr double kFastFallSpeed = 6;  // a fall faster than this is halved above a floor
+inline constexpr double kPlatformSink = 2;   // the foot row stands this deep in a floor
 
-// A raft that still waits sets off to the right at 6 pixels per frame; a
-// moving one is left as it is. The fighters that start rafts call this.
-void start_raft(eng::Self& raft);
+// The platform step of every floor-bound body (enemies, props, pieces), in
+// the main update before the motion phase:
+//  1. gravity 0.1 when free below with no MAINFLOOR at the foot point, or on
+//     a MAINFLOOR while rising; 0 otherwise;
+//  2. a fall faster than 6 is halved when the mask, moved down by the
+//     vertical speed, would meet a MAINFLOOR;
+//  3. the floor picked is the first MAINFLOOR at the foot point;
+//  4. on it, with a vertical speed of 0 or more: vertical speed and gravity
+//     0, the foot row put 2 pixels below where the floor's top will be after
+//     its own motion this frame, and x carried by the floor's horizontal
+//     speed.
+// Returns the floor picked.
+std::optional<eng::Self> platform_step(eng::Self& self);
 
 }  // namespace game

@@ -59,12 +59,7 @@ FamilyReactions base_family() {
         block.destroy();
         shot.add_score(kKillScore);
     };
-    r.purple = [](Self& shot, Self& foe) {
-        foe.destroy();
-        shot.destroy();
-        shot.create_at(T::PURPLEEXPLODETOENEMY, foe.x, foe.y);
-        shot.add_score(kKillScore);
-    };
+    r.purple = purple_kill;
     return r;
 }
 
@@ -74,6 +69,13 @@ void gore_kill(Self& shot, Self& foe) {
     shot.create_at(T::BLOODSPLATTERENEMY, foe.x, foe.y);
     shot.create_at(T::BODYPARTS, foe.x, foe.y);
     foe.destroy();
+    shot.add_score(kKillScore);
+}
+
+void purple_kill(Self& shot, Self& foe) {
+    foe.destroy();
+    shot.destroy();
+    shot.create_at(T::PURPLEEXPLODETOENEMY, foe.x, foe.y);
     shot.add_score(kKillScore);
 }
 

@@ -41,6 +41,10 @@ inline constexpr double kKillScore = 100;
 // splatter's own 100).
 void gore_kill(eng::Self& shot, eng::Self& foe);
 
+// The code-less foe's end: the foe and the shot gone, a purple explosion
+// where the foe stood, +100.
+void purple_kill(eng::Self& shot, eng::Self& foe);
+
 // Every weapon family, and the two foes of the table that have no behaviour
 // of their own: the breakable block (solid) and the code-less foe.
 void define_families(eng::Types& types);

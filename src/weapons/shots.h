@@ -1,11 +1,13 @@
-// Player one's shots and super powers.
+// The fighters' shots, the ultra shot and the stand-ins of the super powers.
 #pragma once
 
 #include "engine/types.h"
 
 namespace game {
 
-// The phoenix balls, the ultra shot and the four phoenix powers.
+// Every fighter shot and melee hit (one table: what each does from its
+// creation to its end, and its weapon family), the ultra shot and the four
+// phoenix powers. The fighters make them through weapons/throws.h.
 void define_shots(eng::Types& types);
 
 }  // namespace game

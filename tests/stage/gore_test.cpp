@@ -1,5 +1,5 @@
-// The body-piece burst, how its pieces fall, land and ride, and the
-// player-side explosion.
+// The body-piece burst, how its pieces fall, land and ride, the splashes,
+// and the explosions.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -91,6 +91,25 @@ TEST(Gore, TheScreamTheBubbleAndTheBurningFoe) {
     }
 }
 
+TEST(Gore, ASplashStandsUpLeftOfItsPointForOneRunOfItsAnimation) {
+    for (const auto& [splash, sprite] : {std::pair{T::WATERSPLASH, Spr::watersplash},
+                                         std::pair{T::BLOODSPLASH, Spr::bloodsplash}}) {
+        SCOPED_TRACE(splash);
+        test::GameHarness h;
+        h.start();
+        const eng::Self s = h.self(h.make(splash, 100, 300));
+        const eng::InstanceId id = s.id();
+        EXPECT_DOUBLE_EQ(s.x, 79);
+        EXPECT_DOUBLE_EQ(s.y, 243);
+        EXPECT_EQ(s.sprite(), sprite);
+        const int frames = h.world.sprite_info(sprite)->frames;
+        h.step(frames - 1);
+        EXPECT_TRUE(alive(h, id));
+        h.step();
+        EXPECT_FALSE(alive(h, id));
+    }
+}
+
 // One piece (16 x 16, its feet at its position) against one floor.
 TEST(Gore, PiecesFallStopAndRideByThePlatformRule) {
     struct Case {
@@ -157,6 +176,7 @@ TEST(Explosions, ThePlayerSideExplosionKillsItsListsAndEndsOnTheHordeBoss) {
         std::vector<bool> foes_left;
         double score;
         bool blast_left;
+        bool smoke;  // the orange rising smoke of a tough kill, at the blast
     };
     const Case cases[] = {
         {"plain foes die at first contact",
@@ -164,18 +184,33 @@ TEST(Explosions, ThePlayerSideExplosionKillsItsListsAndEndsOnTheHordeBoss) {
          1,
          {false, false, false, false, false},
          500,
-         true},
-        {"foes of no list are left alone", {T::SPOOKY, T::GHASTLY}, 3, {true, true}, 0, true},
-        {"a tough foe stands two frames", {T::GARKU}, 2, {true}, 0, true},
-        {"and dies with the blast on the third", {T::GARKU}, 3, {false}, 100, false},
-        {"two tough foes: one dies in the second frame",
+         true,
+         false},
+        {"foes of no list are left alone",
+         {T::SPOOKY, T::GHASTLY},
+         3,
+         {true, true},
+         0,
+         true,
+         false},
+        {"a tough foe stands two frames", {T::GARKU}, 2, {true}, 0, true, false},
+        {"and dies with the blast on the third", {T::GARKU}, 3, {false}, 100, false, true},
+        {"two tough foes: one dies in the second frame, the other stays",
          {T::HUNTER, T::GORILLAGOD},
-         2,
+         4,
          {false, true},
          100,
+         false,
+         true},
+        {"the breakable block breaks for nothing", {T::BREAKABLEBLOCK}, 1, {false}, 0, true, false},
+        // Contacts come by foe number: GROSS before the boss, TARMON after.
+        {"the horde boss ends it, unharmed; a foe touched after it stays",
+         {T::GROSS, T::HORDEBOSS, T::TARMON},
+         1,
+         {false, true, true},
+         100,
+         false,
          false},
-        {"the breakable block breaks for nothing", {T::BREAKABLEBLOCK}, 1, {false}, 0, true},
-        {"the horde boss ends it, unharmed", {T::HORDEBOSS}, 1, {true}, 0, false},
     };
     for (const eng::TypeId blast_type : {T::EXPLODETOENEMY, T::PURPLEEXPLODETOENEMY})
         for (const Case& c : cases) {
@@ -192,7 +227,106 @@ TEST(Explosions, ThePlayerSideExplosionKillsItsListsAndEndsOnTheHordeBoss) {
                 EXPECT_EQ(alive(h, foes[i]), c.foes_left[i]) << c.foes[i];
             EXPECT_EQ(h.world.score(), c.score);
             EXPECT_EQ(alive(h, blast), c.blast_left);
+            int smokes = 0;
+            for (const eng::Effect& e : h.world.effects())
+                smokes += e.kind == eng::EffectKind::RisingSmoke &&
+                          e.size == eng::EffectSize::Medium && e.colour == 33023 && e.above &&
+                          e.x == 400 && e.y == 280;
+            EXPECT_EQ(smokes, c.smoke ? 1 : 0);
         }
+}
+
+// The blast sweeps right at 60 over foes 60 apart: one foe a frame.
+TEST(Explosions, AnExplosionKillsPlainFoesInTurnAndLivesOn) {
+    test::GameHarness h;
+    h.start();
+    std::vector<eng::InstanceId> foes;
+    for (int i = 1; i <= 5; ++i) foes.push_back(foe_at(h, T::GROSS, 400 + 60 * i, 310));
+    const eng::InstanceId blast = h.make(T::EXPLODETOENEMY, 400, 280)->id;
+    h.self(h.world.find(blast)).hspeed = 60;
+    for (int frame = 1; frame <= 5; ++frame) {
+        SCOPED_TRACE(frame);
+        h.step();
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(alive(h, foes[static_cast<size_t>(i)]), i >= frame);
+        EXPECT_EQ(h.world.score(), 100 * frame);
+    }
+    EXPECT_TRUE(alive(h, blast));
+}
+
+// The tough count is the blast's: contacts with different tough foes add up,
+// and a blast whose animation ends first kills no tough foe.
+TEST(Explosions, ToughContactsAreCountedByTheExplosion) {
+    {
+        SCOPED_TRACE("one frame on one tough foe, two on another");
+        test::GameHarness h;
+        h.start();
+        const eng::InstanceId hunter = foe_at(h, T::HUNTER, 400);
+        const eng::InstanceId garku = foe_at(h, T::GARKU, 900);
+        const eng::InstanceId blast = h.make(T::EXPLODETOENEMY, 400, 280)->id;
+        h.step();
+        h.self(h.world.find(hunter)).x = 900;
+        h.self(h.world.find(garku)).x = 400;
+        h.step(2);
+        EXPECT_TRUE(alive(h, hunter));
+        EXPECT_FALSE(alive(h, garku));
+        EXPECT_FALSE(alive(h, blast));
+        EXPECT_EQ(h.world.score(), 100);
+    }
+    {
+        SCOPED_TRACE("touched in the last two frames of the animation only");
+        test::GameHarness h;
+        h.start();
+        const eng::InstanceId garku = foe_at(h, T::GARKU, 900);
+        const eng::InstanceId blast = h.make(T::EXPLODETOENEMY, 400, 280)->id;
+        h.step(6);
+        h.self(h.world.find(garku)).x = 400;
+        h.step(2);
+        EXPECT_FALSE(alive(h, blast));
+        EXPECT_TRUE(alive(h, garku));
+        EXPECT_EQ(h.world.score(), 0);
+    }
+}
+
+// The enemies' explosions, the ice burst and the shot-down fireball's
+// explosion bang, harm nobody and last one run of their animation.
+TEST(Explosions, TheHarmlessExplosionsBangAndGoWithTheirAnimation) {
+    const struct {
+        eng::TypeId type;
+        int tint;
+    } cases[] = {{T::EXPLODETOPLAYER, 16777215},
+                 {T::PURPLEXPLOTOPLAYER, 16777215},
+                 {T::ICETOPLAYER, 16777088},
+                 {T::EXPLODETOALL, 16777215}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        test::GameHarness h;
+        h.start();
+        // One bang over player one, one over two foes far from him (the foes
+        // would meet player one by their own rules otherwise).
+        h.make(T::MAINFLOORSOLID, 360, 300);
+        h.make(T::MAINFLOORSOLID, 1360, 300);
+        h.make(T::MERCILESSALT, 400, 300);
+        const eng::InstanceId foe = foe_at(h, T::GROSS, 1410);
+        const eng::InstanceId tough = foe_at(h, T::GARKU, 1390);
+        const double health = h.world.health();
+        const eng::Self bang = h.self(h.make(c.type, 400, 280));
+        const eng::InstanceId id = bang.id();
+        const eng::InstanceId far = h.make(c.type, 1400, 280)->id;
+        EXPECT_EQ(h.starts_of(Snd::EXPLOSIVES), 2);
+        EXPECT_EQ(bang.image_blend, c.tint);
+        EXPECT_EQ(bang.image_alpha, 1);
+        const int frames = h.world.sprite_info(bang.sprite())->frames;
+        h.step(frames - 1);
+        EXPECT_TRUE(alive(h, id));
+        EXPECT_TRUE(alive(h, far));
+        h.step();
+        EXPECT_FALSE(alive(h, id));
+        EXPECT_FALSE(alive(h, far));
+        EXPECT_TRUE(alive(h, foe));
+        EXPECT_TRUE(alive(h, tough));
+        EXPECT_EQ(h.world.health(), health);
+        EXPECT_EQ(h.world.score(), 0);
+    }
 }
 
 TEST(Explosions, AnExplosionLastsOneRunOfItsAnimation) {

@@ -1,6 +1,9 @@
 // The first stage room as the fighter template meets it: walking right from
 // the start climbs the low steps, drops into the pool with one splash, jumps
-// out over its ledge and reaches the far side of the stage.
+// out over its ledge and reaches the far side of the stage. From the ledge
+// above the pool a fighter boards the raft; beyond the step at the stage's
+// end a jade bridge drops a fighter who lingers on it, and the foes there
+// fall to the fighter's shots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +15,38 @@
 #include "support/game_harness.h"
 
 namespace {
+
+struct Stage {
+    Stage() {
+        eng::load_room_folder(std::string(OSKARA_SOURCE_DIR) + "/assets/rooms", h.world.rooms(),
+                              h.world.types(), h.world.catalog());
+        h.g().pone = 1;
+        h.g().keyjoy = 0;
+        EXPECT_TRUE(h.world.start("WARHAMMERONE"));
+        h.step();
+    }
+    eng::Self fighter() { return h.first_self(T::MERCILESSALT); }
+    // Puts the fighter at (x, y) facing right and, once the view has caught
+    // up with it (a shot outside view 0 ends at once), fires one shot.
+    void shoot_from(double x, double y) {
+        const eng::Self f = fighter();
+        f.x = x;
+        f.y = y;
+        h.g().direc = 1;
+        h.step();
+        h.hold_key('K');
+        h.step();
+        h.release_keys();
+    }
+    int coins() {
+        int n = 0;
+        for (const eng::TypeId t :
+             {T::COINONE, T::COINTEN, T::COINFIFTY, T::COINHUNDRED, T::COINTWOHUNDRED})
+            n += h.count(t);
+        return n;
+    }
+    test::GameHarness h;
+};
 
 TEST(WarhammerOne, WalkingRightCrossesStepsPoolAndLedge) {
     test::GameHarness h;
@@ -41,6 +76,67 @@ TEST(WarhammerOne, WalkingRightCrossesStepsPoolAndLedge) {
     EXPECT_EQ(h.starts_of(Snd::SPLASH), 1);
     EXPECT_GT(f.x, 2900);
     EXPECT_EQ(f.y, 800);
+}
+
+TEST(WarhammerOne, FromTheLedgeTheFighterBoardsTheRaftAndRidesItToTheFarBank) {
+    Stage s;
+    const eng::Self raft = s.h.first_self(T::RIVERMOVINGFLOOR);
+    const eng::Self f = s.fighter();
+    f.x = 1190;
+    f.y = 640;
+    s.h.hold_key('D');
+    s.h.step(5);  // off the ledge's end
+    s.h.release_keys();
+    s.h.step(150);
+    EXPECT_NEAR(f.foot_y(), raft.y + 2, 1e-9);
+    EXPECT_GT(f.x, raft.bbox_left());
+    EXPECT_LT(f.x, raft.bbox_right());
+    // It waits at the far marker while the fighter stays aboard.
+    EXPECT_GE(raft.bbox_right(), 1800 - 6);
+    EXPECT_LE(raft.bbox_right(), 1800 + 6);
+}
+
+TEST(WarhammerOne, TheJadeBridgeDropsAFighterWhoStandsOnItTwentyFrames) {
+    Stage s;
+    const eng::Self jade = s.h.first_self(T::JADEFLOORLINEE);
+    const eng::Self f = s.fighter();
+    f.x = 3900;
+    f.y = 800;
+    s.h.step(19);
+    EXPECT_EQ(jade.y, 800);
+    EXPECT_EQ(f.y, 800);
+    s.h.step(30);
+    EXPECT_EQ(s.h.count(T::JADEFLOORLINEE), 0);  // fell out of the room
+    EXPECT_GT(f.y, 800);                         // the fighter is down in the pit
+    EXPECT_LT(f.y, 960);
+}
+
+TEST(WarhammerOne, ShotsKillTheFoesBeyondTheStep) {
+    Stage s;
+    ASSERT_EQ(s.h.count(T::GROSS), 1);
+    s.shoot_from(3380, 800);
+    s.h.step(20);
+    EXPECT_EQ(s.h.count(T::GROSS), 0);
+
+    // The dragon on the ice ledge drops a coin.
+    const int coins = s.coins();
+    s.shoot_from(4070, 650);
+    s.h.step(20);
+    EXPECT_EQ(s.h.count(T::DRAGONLEFT), 0);
+    EXPECT_EQ(s.coins(), coins + 1);
+
+    s.shoot_from(4420, 800);
+    s.h.step(20);
+    EXPECT_EQ(s.h.count(T::TARMON), 0);
+
+    // The blocks go first; the foe behind them falls to the next shot.
+    s.shoot_from(4610, 800);
+    s.h.step(20);
+    EXPECT_LT(s.h.count(T::BREAKABLEBLOCK), 2);
+    EXPECT_EQ(s.h.count(T::SPOOKY), 1);
+    s.shoot_from(4610, 800);
+    s.h.step(20);
+    EXPECT_EQ(s.h.count(T::SPOOKY), 0);
 }
 
 }  // namespace

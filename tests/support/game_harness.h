@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/catalog.h"
 #include "core/game.h"
 #include "core/game_state.h"
 #include "engine/input.h"
@@ -73,6 +74,25 @@ class GameHarness {
         world.set(i, eng::Field::image_xscale, w / s->width);
         world.set(i, eng::Field::image_yscale, h / s->height);
         return i;
+    }
+    // A still double of a foe type: a child that counts as the foe wherever
+    // the foe's type is tested, with one body of the code-less foe's size and
+    // none of the foe's own motion or timers.
+    eng::TypeId still(eng::TypeId foe) {
+        const eng::TypeId t = 20000 + foe;
+        eng::Types& types = world.types();
+        if (types.has(t)) return t;
+        types.declare(t, "STILL" + std::to_string(foe));
+        eng::TypeBuilder b = types.define(t)
+                                 .parent(foe)
+                                 .sprite(Spr::codelessfoe)
+                                 .mask(Spr::codelessfoe)
+                                 .on_create(nullptr)
+                                 .on_early(nullptr)
+                                 .on_main(nullptr)
+                                 .on_late(nullptr);
+        for (int k = 0; k < eng::kTimers; ++k) b.on_timer(k, nullptr);
+        return t;
     }
     eng::Instance* first(eng::TypeId t) { return world.first_of(t); }
     int count(eng::TypeId t) { return world.count_of(t); }

@@ -9,6 +9,7 @@
 
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
+#include "support/foes.h"
 #include "support/game_harness.h"
 #include "weapons/families.h"
 #include "weapons/foe_table.h"
@@ -18,26 +19,8 @@ namespace {
 using eng::Self;
 using game::FoeClass;
 
-constexpr double kFoeX = 400, kFoeY = 300;
-
-int coins(test::GameHarness& h) {
-    return h.count(T::COINONE) + h.count(T::COINTEN) + h.count(T::COINFIFTY) +
-           h.count(T::COINHUNDRED) + h.count(T::COINTWOHUNDRED);
-}
-
-// Whether the instance made under `id` is still in play.
-bool alive(test::GameHarness& h, eng::InstanceId id) {
-    const eng::Instance* i = h.world.find(id);
-    return i && i->alive && i->active;
-}
-
-// A foe standing at (x, y) with a body of one size, its feet at y (the
-// enemies bring their own pictures later).
-eng::InstanceId foe_at(test::GameHarness& h, eng::TypeId type, double x = kFoeX, double y = kFoeY) {
-    eng::Instance* foe = h.make(type, x, y);
-    h.world.set_sprite(foe, Spr::codelessfoe);
-    return foe->id;
-}
+using test::kFoeX;
+using test::kFoeY;
 
 // A still phoenix ball (a WM member) over the upper body of a foe at (x, y).
 eng::InstanceId shot_at(test::GameHarness& h, double x = kFoeX, double y = kFoeY - 20) {
@@ -124,6 +107,7 @@ TEST(BaseFamily, EachClassMakesItsKillAndPays) {
         test::GameHarness h;
         h.start();
         const eng::InstanceId foe = foe_at(h, c.foe);
+        const double fx = h.world.find(foe)->x, fy = h.world.find(foe)->y;
         const eng::InstanceId shot = shot_at(h, kFoeX + 6);
         h.step();
         EXPECT_EQ(h.world.score(), c.score);
@@ -139,8 +123,8 @@ TEST(BaseFamily, EachClassMakesItsKillAndPays) {
         for (const eng::TypeId made : {T::BLOODSPLATTERENEMY, T::BODYPARTS, T::BONEPROPa,
                                        T::EXPLODETOENEMY, T::PURPLEEXPLODETOENEMY}) {
             if (!h.first(made)) continue;
-            EXPECT_DOUBLE_EQ(h.first(made)->x, kFoeX) << made;
-            EXPECT_DOUBLE_EQ(h.first(made)->y, kFoeY) << made;
+            EXPECT_DOUBLE_EQ(h.first(made)->x, fx) << made;
+            EXPECT_DOUBLE_EQ(h.first(made)->y, fy) << made;
         }
         if (c.coin) {
             EXPECT_DOUBLE_EQ(h.first(T::COINONE)->x, kFoeX + 6);
@@ -179,9 +163,9 @@ TEST(BaseFamily, AKilledFoeAndASpentShotTakePartInNoFurtherContact) {
     }
 }
 
-// The tough class, through a family column that the thunder family fills
-// later: the shot's counter kills on the frame it becomes exactly 3, and
-// contacts with different tough foes add up.
+// The tough class, through a stand-in for the vanish family, whose one tough
+// foe is GRASSBUMBIG: the shot's counter kills on the frame it becomes
+// exactly 3, and contacts with different tough foes add up.
 TEST(Families, ToughFoesDieOnTheShotsThirdContactFrameOnly) {
     struct Case {
         const char* what;
@@ -200,17 +184,21 @@ TEST(Families, ToughFoesDieOnTheShotsThirdContactFrameOnly) {
         SCOPED_TRACE(c.what);
         test::GameHarness h;
         int kills = 0;
-        game::FamilyReactions thunder;
-        thunder.tough = game::tough_kill([&kills](Self&, Self& foe) {
+        game::FamilyReactions vanish;
+        vanish.tough = game::tough_kill([&kills](Self&, Self& foe) {
             ++kills;
             foe.destroy();
         });
-        game::define_family(h.world.types(), T::WMBLUETHUNDER, thunder);
-        h.world.types().define(T::WEAPONbullet).parent(T::WMBLUETHUNDER).sprite(Spr::phoenixballR);
+        game::define_family(h.world.types(), T::WMDISAPPEAR, vanish);
+        // A member with no handlers of its own, over foes held still.
+        constexpr eng::TypeId kMember = 9100;
+        h.world.types().declare(kMember, "TESTMEMBER");
+        h.world.types().define(kMember).parent(T::WMDISAPPEAR).sprite(Spr::phoenixballR);
         h.start();
-        for (const double x : c.foe_xs) foe_at(h, T::EMWARRIOR, x);
+        for (const double x : c.foe_xs)
+            h.self(h.world.find(foe_at(h, T::GRASSBUMBIG, x))).speed = 0;
         foe_at(h, T::GROSS);  // ordinary in the column, not built here: passed
-        const eng::InstanceId shot = h.make(T::WEAPONbullet, kFoeX + 4, kFoeY - 20)->id;
+        const eng::InstanceId shot = h.make(kMember, kFoeX + 4, kFoeY - 20)->id;
         h.step(c.frames);
         EXPECT_EQ(kills, c.killed);
         EXPECT_EQ(h.count(T::GROSS), 1);
@@ -249,16 +237,19 @@ TEST(Families, AMembersOwnHandlerReplacesTheFamilysAndOthersSeeTheFamily) {
 TEST(Families, SpecialCellsTakeTheReactionListedForTheirFoe) {
     test::GameHarness h;
     std::vector<eng::TypeId> hit;
-    game::FamilyReactions soul;
-    soul.special = {{T::WOLFY, [&hit](Self&, Self& foe) { hit.push_back(foe.type()); }}};
-    game::define_family(h.world.types(), T::WMSOUL, soul);
-    h.world.types().define(T::WEAPONbullet).parent(T::WMSOUL).sprite(Spr::phoenixballR);
+    game::FamilyReactions bone_dust;
+    bone_dust.special = {{T::AVIARY, [&hit](Self&, Self& foe) { hit.push_back(foe.type()); }}};
+    game::define_family(h.world.types(), T::WMBONEDUST, bone_dust);
+    // A member with no handlers of its own.
+    constexpr eng::TypeId kMember = 9100;
+    h.world.types().declare(kMember, "TESTMEMBER");
+    h.world.types().define(kMember).parent(T::WMBONEDUST).sprite(Spr::phoenixballR);
     h.start();
-    foe_at(h, T::WOLFY);
-    foe_at(h, T::GROSS);  // ordinary for the soul family, not built here
-    h.make(T::WEAPONbullet, kFoeX, kFoeY - 20);
+    foe_at(h, T::AVIARY);
+    foe_at(h, T::GROSS);  // ordinary for the bone-dust family, not built here
+    h.make(kMember, kFoeX, kFoeY - 20);
     h.step();
-    EXPECT_EQ(hit, std::vector<eng::TypeId>{T::WOLFY});
+    EXPECT_EQ(hit, std::vector<eng::TypeId>{h.still(T::AVIARY)});
 }
 
 // The family's handlers, keyed on foe types below the enemy parent types,

@@ -7,7 +7,6 @@
 #include "assets/type_ids.h"
 #include "core/game_state.h"
 #include "engine/input.h"
-#include "stage/floors.h"
 
 namespace game {
 
@@ -88,15 +87,10 @@ class Fighter {
         GameState& g = self.game();
         if (!is(g.keyjoy, joystick ? 1 : 0) || !is(g.okshoot, 1)) return;
         if (is(g.direc, 1) || is(g.direc, -1)) {
-            const FighterProfile::Shot& s = joystick ? p_.joy_shot : p_.key_shot;
-            const bool right = is(g.direc, 1);
             // The ultra shot leaves from the same point for every fighter.
-            const bool ultra = is(g.iamultra, 1);
-            const TypeId type = ultra ? T::WEAPONULTRA : (right ? p_.shot_r : p_.shot_l);
-            const double dx = ultra ? 0 : (right ? s.dx_right : s.dx_left);
-            const double dy = ultra ? -25 : s.dy;
-            const double speed = ultra ? 30 : s.speed;
-            self.create(type, dx, dy).set_motion(right ? 0 : 180, speed);
+            const Throw& t =
+                is(g.iamultra, 1) ? ultra_throw() : (joystick ? p_.joy_shot : p_.key_shot);
+            throw_shot(self, t, is(g.direc, 1) ? 1 : -1);
         }
         g.okshoot = 0;
         self.set_timer(1, p_.shot_cooldown);
@@ -415,8 +409,8 @@ FighterProfile merciless_alt_profile() {
     p.shoot_r = Spr::mercilessShootRAlt;
     p.shoot_l = Spr::mercilessShootLAlt;
     p.climb = Spr::mercilessaltclimb;
-    p.shot_r = T::WEAPONphoenixballR;
-    p.shot_l = T::WEAPONphoenixballL;
+    p.key_shot = *throw_of(T::MERCILESSALT, Scheme::Keyboard);
+    p.joy_shot = *throw_of(T::MERCILESSALT, Scheme::Joystick);
     return p;
 }
 
@@ -468,9 +462,7 @@ eng::TypeBuilder define_template_fighter(eng::Types& types, TypeId type,
         .on_collision(T::HEALTHPOTION, [f](Self& self, Self& item) { f->potion(self, item); })
         .on_collision(T::WATERICEE, [](Self& self, Self&) { Fighter::splash(self); })
         .on_collision(T::SPRINGPAD, [f](Self& self, Self&) { f->spring(self); })
-        .on_collision(T::HAZARDDUMMY, [](Self& self, Self&) { Fighter::hazard(self); })
-        // The template's fighters set a waiting raft going.
-        .on_collision(T::RIVERMOVINGFLOOR, [](Self&, Self& raft) { start_raft(raft); });
+        .on_collision(T::HAZARDDUMMY, [](Self& self, Self&) { Fighter::hazard(self); });
     return b;
 }
 

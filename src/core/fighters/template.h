@@ -8,6 +8,7 @@
 #include "engine/core.h"
 #include "engine/self.h"
 #include "engine/types.h"
+#include "weapons/throws.h"
 
 namespace game {
 
@@ -19,13 +20,9 @@ struct FighterProfile {
     eng::SpriteId shoot_r = eng::kNoSprite, shoot_l = eng::kNoSprite;
     eng::SpriteId climb = eng::kNoSprite;
 
-    // The shot: type by facing, start point relative to the origin and speed,
-    // for each control scheme.
-    struct Shot {
-        double dx_right = 0, dx_left = 0, dy = -25, speed = 30;
-    };
-    eng::TypeId shot_r = eng::kNoType, shot_l = eng::kNoType;
-    Shot key_shot, joy_shot;
+    // The shot, for each control scheme: the fighter's row of the throw
+    // table (weapons/throws.h).
+    Throw key_shot, joy_shot;
 
     // Motion and terrain.
     double walk_step = 11.8;

@@ -1,0 +1,92 @@
+#include "bosses/template.h"
+
+#include <stdexcept>
+
+#include "assets/catalog.h"
+#include "assets/type_ids.h"
+#include "weapons/foe_table.h"
+
+namespace game {
+
+using eng::Self;
+
+namespace {
+
+// clang-format off
+constexpr BossProfile kBosses[] = {
+    // type          counter              start  unlock                   death object       hurt sound       passes            contact
+    {T::HORDEBOSS,   &GameState::hordekill, 20,  &GameState::tofieryone,  T::BOSSDEADQUEU,   Snd::ZOMBIETWO,  T::WMBONEDUST,    ContactForm::Standard},
+    {T::OGRETITAN,   &GameState::ogrekill,  20,  &GameState::toforestone, T::BOSSDEADQUEU,   Snd::ZOMBIEONE,  eng::kNoType,     ContactForm::Carrier},
+};
+// clang-format on
+
+constexpr const char* kWorldMap = "LANDSOFOSKARA";
+
+// The death sequence, in its order: the death object stands while the boss
+// still exists, so a death object that looks for its boss finds it.
+void boss_dies(Self& boss, Self& weapon, const BossProfile& profile) {
+    GameState& g = boss.game();
+    weapon.destroy();
+    g.*profile.unlock = 1;
+    boss.path_end();
+    boss.create_at(profile.death_object, 0, 0);
+    boss.create(T::BODYXLPARTS, 0, 0);
+    boss.create_at(T::RANDOMGROWL, 0, 0);
+    boss.destroy();
+}
+
+}  // namespace
+
+std::span<const BossProfile> boss_profiles() {
+    return kBosses;
+}
+
+const BossProfile& boss_profile(eng::TypeId boss) {
+    for (const BossProfile& p : kBosses)
+        if (p.type == boss) return p;
+    throw std::invalid_argument("no boss profile for type " + std::to_string(boss));
+}
+
+void ready_boss(Self& boss, const BossProfile& profile) {
+    boss[hitme] = 0;
+    boss.game().*profile.counter = profile.start;
+}
+
+void boss_hit(Self& boss, Self& weapon, const BossProfile& profile) {
+    GameState& g = boss.game();
+    const double counter = g.*profile.counter;
+    if (eng::approx_eq(counter, 0)) {
+        boss_dies(boss, weapon, profile);
+    } else if (counter < 0) {
+        weapon.destroy();
+    } else if (eng::approx_eq(boss[hitme], 0)) {
+        weapon.destroy();
+        g.*profile.counter -= 1;
+        boss[hitme] = 1;
+        boss.set_timer(0, kBossHitWindow);
+        boss.sound_play(profile.hurt_sound);
+        boss.create(T::BLOODSPLATTERENEMY, 0, 0);
+        boss.add_score(kBossHitScore);
+    }
+}
+
+eng::TypeBuilder define_boss(eng::Types& types, const BossProfile& boss) {
+    eng::TypeBuilder def = types.define(boss.type);
+    def.on_timer(0, [](Self& self) { self[hitme] = 0; });
+    for (const eng::TypeId family : kFamilies) {
+        if (family == boss.passes) continue;
+        def.on_collision(family,
+                         [boss](Self& self, Self& weapon) { boss_hit(self, weapon, boss); });
+    }
+    def.on_collision(T::PLAYERDUMMY,
+                     [form = boss.contact](Self& self, Self&) { contact_harm(self, form); });
+    return def;
+}
+
+void define_dead_queue(eng::Types& types) {
+    types.define(T::BOSSDEADQUEU)
+        .on_create([](Self& self) { self.set_timer(0, kDeadQueueWait); })
+        .on_timer(0, [](Self& self) { self.room_goto(kWorldMap); });
+}
+
+}  // namespace game

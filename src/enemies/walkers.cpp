@@ -1,0 +1,257 @@
+// The plain walkers: bodies of the enemy template that only walk their
+// floors and turn at the markers. One table, one definition; a player meets
+// them through their enemy kind, and two of them growl at a touch.
+#include "assets/catalog.h"
+#include "assets/type_ids.h"
+#include "enemies/contact.h"
+#include "enemies/enemies.h"
+#include "enemies/template.h"
+
+namespace game {
+
+namespace {
+
+using eng::Self;
+
+const eng::ValueKey shootok{"shootok"};
+const eng::ValueKey scream{"scream"};
+
+// How a walker sets off at its creation.
+enum class Start {
+    Right,    // heading 0 at the start speed
+    Left,     // heading 180 at the start speed
+    Delayed,  // stands 40 frames, then heads right at 6 (timer 0)
+    Stand,    // no creation of its own: stands until a marker sends it
+};
+
+// Which sprite a walker shows.
+enum class Look {
+    Heading,          // left at exactly 180, right at exactly 0, else as it was
+    LeftUnlessRight,  // left in every frame, right at exactly 0
+    Markers,          // set by the turn markers only
+};
+
+// A countdown timer 0 of its own (it replaces the big enemy's, where the
+// walker is one).
+enum class Timer0 {
+    None,
+    Shootok,  // sets `shootok`; nothing arms it
+    Frosty,   // sets `shootok` and walks on along its direction at 6
+    Scream,   // armed for 40 frames at creation; sets `scream`
+    SetOff,   // the delayed start
+};
+
+// The size of a walker's picture, which picks its mask: the picture less its
+// bottom 2 rows, so that the walker stands 2 pixels deep in a floor without
+// meeting solid ground.
+enum class Build { Man, Large, Giant };
+
+int mask_of(Build b) {
+    switch (b) {
+        case Build::Man:
+            return Spr::enemymaskman;
+        case Build::Large:
+            return Spr::enemymasklarge;
+        case Build::Giant:
+            return Spr::enemymaskgiant;
+    }
+    return Spr::enemymaskman;
+}
+
+struct Walker {
+    eng::TypeId type;
+    Start start;
+    double start_speed;
+    double patrol;  // the speed the turn markers set
+    int left, right;
+    Look look;
+    bool walls;       // reverses on WALLBLOCK
+    bool leaves;      // destroyed on leaving the room
+    int growl_sound;  // Snd:: played at a touch of either player, or -1
+    Timer0 timer0;
+    bool stairs;  // steps along floor kind 100
+    int tint;     // colour at alpha 0.5 from its creation, or -1
+    Build build;
+};
+
+constexpr int kNone = -1;
+constexpr double kSetOffWait = 40;
+constexpr double kSetOffSpeed = 6;
+constexpr double kScreamWait = 40;
+constexpr double kFrostySpeed = 6;
+constexpr double kStairStep = 12;
+constexpr double kTintAlpha = 0.5;
+constexpr eng::TypeId kStairFloor = 100;
+
+using S = Start;
+using L = Look;
+using Tm = Timer0;
+using B = Build;
+
+// clang-format off
+constexpr Walker kWalkers[] = {
+//   type                  start     spd patrol left / right sprites                      look                wall   leaves growl            timer 0      stairs tint   build
+    {T::SLAVEMONSTER,      S::Right, 4,  4,  Spr::slaveL,           Spr::slaveR,           L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::FATGREENHELL,      S::Left,  6,  6,  Spr::largegreenhellL,  Spr::largegreenhellR,  L::LeftUnlessRight, true,  false, kNone,           Tm::None,    false, kNone, B::Large},
+    {T::SPOOKY,            S::Right, 4,  4,  Spr::spookyL,          Spr::spookyR,          L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::GROSS,             S::Right, 4,  4,  Spr::grossL,           Spr::grossR,           L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::DEATHNINJA,        S::Right, 6,  6,  Spr::deathphantomL,    Spr::deathphantomR,    L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::FATGREENHELLSMrun, S::Right, 6,  6,  Spr::greenhellL,       Spr::greenhellR,       L::Heading,         true,  false, kNone,           Tm::None,    false, 65408, B::Man},
+    {T::KATAKLYSM,         S::Right, 6,  6,  Spr::cataklysmL,       Spr::cataklysmR,       L::Heading,         true,  true,  kNone,           Tm::None,    false, kNone, B::Man},
+    {T::SKULLGHOST,        S::Right, 6,  6,  Spr::skullghostL,      Spr::skullghostR,      L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::PLASMA,            S::Right, 6,  6,  Spr::PlasmaWalkL,      Spr::PlasmaWalkR,      L::Heading,         true,  false, kNone,           Tm::Shootok, false, kNone, B::Man},
+    {T::DESERTNINJA,       S::Right, 6,  6,  Spr::desertninjaL,     Spr::desertninjaR,     L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::DESERTGREMLIN,     S::Delayed, 6, 6, Spr::desertgremlinL,   Spr::desertgremlinR,   L::Heading,         true,  false, kNone,           Tm::SetOff,  false, kNone, B::Man},
+    {T::MOLAK,             S::Right, 6,  6,  Spr::molakL,           Spr::molakR,           L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::HONORGUARD,        S::Right, 6,  6,  Spr::honorguardL,      Spr::honorguardR,      L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::HONORWARRIOR,      S::Right, 6,  6,  Spr::honorwarriorL,    Spr::honorwarriorR,    L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::DESERTFREAK,       S::Right, 6,  6,  Spr::desertfreakL,     Spr::desertfreakR,     L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::FROSTY,            S::Right, 6,  6,  Spr::frostyL,          Spr::frostyR,          L::Heading,         true,  false, kNone,           Tm::Frosty,  false, kNone, B::Man},
+    {T::ICENOMADjump,      S::Right, 6,  6,  Spr::icenomadL,        Spr::icenomadR,        L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::MERMAID,           S::Right, 4,  4,  Spr::mermaidL,         Spr::mermaidR,         L::Markers,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::EYESPOOKER,        S::Left,  4,  6,  Spr::eyespookL,        Spr::eyespookR,        L::Heading,         false, false, kNone,           Tm::Shootok, false, kNone, B::Man},
+    {T::DEADMOURNER,       S::Left,  8,  6,  Spr::volotosL,         Spr::volotosR,         L::Heading,         false, false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::SKELETWIN,         S::Right, 6,  6,  Spr::skeletwinL,       Spr::skeletwinR,       L::Markers,         true,  false, Snd::DEADLILONE, Tm::None,    true,  kNone, B::Man},
+    {T::BUTCHER,           S::Right, 6,  6,  Spr::butcherL,         Spr::butcherR,         L::Markers,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
+    {T::DEATHPHANTOM,      S::Left,  6,  6,  Spr::deathphantomL,    Spr::deathphantomR,    L::Heading,         true,  false, kNone,           Tm::Shootok, false, kNone, B::Man},
+    {T::HEIGHTBUM,         S::Right, 6,  6,  Spr::heightbumL,       Spr::heightbumR,       L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::DARKSLAYER,        S::Right, 6,  6,  Spr::darkslayerL,      Spr::darkslayerR,      L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::DEADROTT,          S::Right, 6,  6,  Spr::deadrottL,        Spr::deadrottR,        L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::GARKON,            S::Right, 6,  6,  Spr::garkonL,          Spr::garkonR,          L::Heading,         false, false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::EMWARRIOR,         S::Right, 6,  6,  Spr::emeraldwarriorL,  Spr::emeraldwarriorR,  L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::EMRIDER,           S::Right, 6,  6,  Spr::emeraldriderL,    Spr::emeraldriderR,    L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
+    {T::EMPRIEST,          S::Right, 6,  6,  Spr::emeraldpriestL,   Spr::emeraldpriestR,   L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::HELLKNIGHT,        S::Left,  6,  12, Spr::knightL,          Spr::knightR,          L::Heading,         false, false, kNone,           Tm::None,    false, kNone, B::Large},
+    {T::BERSERKER,         S::Left,  6,  12, Spr::berserkerL,       Spr::berserkerR,       L::Heading,         false, false, kNone,           Tm::None,    false, kNone, B::Large},
+    {T::BLUEGOD,           S::Right, 4,  4,  Spr::ancientgodL,      Spr::ancientgodR,      L::Heading,         true,  false, kNone,           Tm::Shootok, false, kNone, B::Large},
+    {T::TREEGODD,          S::Right, 4,  4,  Spr::treegodL,         Spr::treegodR,         L::Heading,         true,  false, kNone,           Tm::Shootok, false, kNone, B::Large},
+    {T::WINDGOD,           S::Right, 4,  4,  Spr::windgoddL,        Spr::windgoddR,        L::Heading,         true,  false, kNone,           Tm::Shootok, false, kNone, B::Large},
+    {T::MYSTICLION,        S::Right, 4,  4,  Spr::mysticlionL,      Spr::mysticlionR,      L::Heading,         true,  false, kNone,           Tm::Shootok, false, kNone, B::Large},
+    {T::TREEGOBLIN,        S::Left,  6,  6,  Spr::woodgoblinL,      Spr::woodgoblinR,      L::Heading,         false, false, kNone,           Tm::None,    false, kNone, B::Man},
+    {T::MROGRE,            S::Stand, 0,  6,  Spr::ogreL,            Spr::ogreR,            L::Markers,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
+    {T::TARMON,            S::Right, 4,  4,  Spr::elephantskeletonL, Spr::elephantskeletonR, L::Heading,       true,  false, Snd::ZOMBIEONE,  Tm::Scream,  false, kNone, B::Giant},
+    {T::SNOWMONSTER,       S::Right, 6,  6,  Spr::abominableL,      Spr::abominableR,      L::Markers,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
+    {T::BLACKTARMON,       S::Right, 4,  4,  Spr::tarmonblackL,     Spr::tarmonblackR,     L::Heading,         true,  true,  kNone,           Tm::None,    false, kNone, B::Giant},
+    {T::DARKFREAK,         S::Right, 6,  6,  Spr::darkfreakL,       Spr::darkfreakR,       L::Markers,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
+    {T::GORENRIDER,        S::Right, 6,  6,  Spr::gorillariderL,    Spr::gorillariderR,    L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
+    {T::OGREDARK,          S::Left,  6,  12, Spr::darkogreL,        Spr::darkogreR,        L::Heading,         false, false, kNone,           Tm::None,    false, kNone, B::Large},
+    {T::GRASSBUMBIG,       S::Right, 6,  6,  Spr::grassbumXLL,      Spr::grassbumXLR,      L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
+    {T::ELEPHANTGODD,      S::Right, 4,  4,  Spr::elephantgodL,     Spr::elephantgodR,     L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Giant},
+    {T::GORILLAGOD,        S::Right, 4,  4,  Spr::gorillagodL,      Spr::gorillagodR,      L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Giant},
+    {T::GROM,              S::Right, 4,  4,  Spr::gianttrollL,      Spr::gianttrollR,      L::Heading,         true,  true,  kNone,           Tm::None,    false, kNone, B::Giant},
+    {T::ICEBEHEMOTHBACK,   S::Left,  6,  6,  Spr::articmanL,        Spr::articmanR,        L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
+};
+// clang-format on
+
+void set_off(const Self& self, const Walker& w) {
+    switch (w.start) {
+        case Start::Right:
+            self.set_motion(0, w.start_speed);
+            break;
+        case Start::Left:
+            self.set_motion(180, w.start_speed);
+            break;
+        case Start::Delayed:
+            self.set_timer(0, kSetOffWait);
+            break;
+        case Start::Stand:
+            break;
+    }
+}
+
+void show(Self& self, const Walker& w) {
+    switch (w.look) {
+        case Look::Heading:
+            sprite_by_heading(self, w.left, w.right);
+            break;
+        case Look::LeftUnlessRight:
+            self.set_sprite(w.left);
+            self.image_speed = 1;
+            if (eng::approx_eq(self.direction, 0)) self.set_sprite(w.right);
+            break;
+        case Look::Markers:
+            break;
+    }
+}
+
+void define_walker(eng::Types& types, const Walker& w) {
+    // The default sprite is the start heading's; the markers walkers keep it
+    // until their first marker.
+    const int first_sprite = w.start == Start::Left ? w.left : w.right;
+    eng::TypeBuilder def =
+        types.define(w.type).sprite(first_sprite).mask(mask_of(w.build)).on_main([&w](Self& self) {
+            enemy_platform_step(self);
+            show(self, w);
+        });
+    if (w.start != Start::Stand)
+        def.on_create([&w](Self& self) {
+            if (w.tint != kNone) {
+                self.image_blend = w.tint;
+                self.image_alpha = kTintAlpha;
+            }
+            if (w.growl_sound != kNone) self[growl] = 1;
+            if (w.timer0 == Timer0::Scream) self.set_timer(0, kScreamWait);
+            set_off(self, w);
+        });
+    PatrolTurns turns{w.patrol, w.walls};
+    if (w.look == Look::Markers) {
+        turns.left_sprite = w.left;
+        turns.right_sprite = w.right;
+    }
+    patrol_turns(def, turns);
+    if (w.leaves) def.on_leave_room([](Self& self) { self.destroy(); });
+
+    switch (w.timer0) {
+        case Timer0::None:
+            break;
+        case Timer0::Shootok:
+            def.on_timer(0, [](Self& self) { self[shootok] = 1; });
+            break;
+        case Timer0::Frosty:
+            def.on_timer(0, [](Self& self) {
+                self[shootok] = 1;
+                self.set_motion(self.direction, kFrostySpeed);
+            });
+            break;
+        case Timer0::Scream:
+            def.on_timer(0, [](Self& self) { self[scream] = 1; });
+            break;
+        case Timer0::SetOff:
+            def.on_timer(0, [&w](Self& self) {
+                self.set_motion(0, kSetOffSpeed);
+                self.set_sprite(w.right);
+                self.image_speed = 1;
+            });
+            break;
+    }
+
+    if (w.growl_sound != kNone) {
+        const int sound = w.growl_sound;
+        for (const eng::TypeId player : {T::PLAYERDUMMY, T::PLAYERDUMMYTWO})
+            def.on_collision(player, [sound](Self& self, Self&) { growl_step(self, sound); });
+        def.on_timer(1, growl_rest_over);
+    }
+
+    // On floor kind 100 the walker moves along its heading by up to 12
+    // pixels, short of any solid, and stops falling.
+    if (w.stairs)
+        def.on_collision(kStairFloor, [](Self& self, Self&) {
+            self.move_contact_solid(self.direction, kStairStep);
+            self.vspeed = 0;
+        });
+}
+
+}  // namespace
+
+void define_walkers(eng::Types& types) {
+    for (const Walker& w : kWalkers) define_walker(types, w);
+    // Decoration among the walkers: a still figure that starts its animation
+    // at a random frame.
+    types.define(T::DARKDRUIDD).sprite(Spr::darkdruidy).on_create([](Self& self) {
+        self.set_sprite(Spr::darkdruidy);
+        self.image_index = self.irandom(14);
+        self.image_speed = 1;
+    });
+}
+
+}  // namespace game
