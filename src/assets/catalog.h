@@ -71,6 +71,7 @@
     X(hmovlightfloor, Floor, 96, 16, 1, 0, 0)             \
     X(glacier, Floor, 96, 24, 1, 0, 0)                    \
     X(turnmarker, Marker, 16, 64, 1, 0, 0)                \
+    X(wallblock, Marker, 16, 64, 1, 0, 0)                 \
     X(watericee, Water, 64, 64, 1, 0, 0)                  \
     X(climbable, Prop, 32, 128, 1, 0, 0)                  \
     X(springpad, Prop, 32, 16, 1, 0, 0)                   \

@@ -23,7 +23,8 @@ Self::Self(World& w, Instance& i)
       image_blend(&w, &i, Field::image_blend),
       image_alpha(&w, &i, Field::image_alpha),
       depth(&w, &i, Field::depth),
-      i_(&i) {}
+      i_(&i),
+      id_(i.id) {}
 
 Self Scope::create_at(TypeId type, double px, double py) const {
     Instance* inst = w_->create(type, px, py);

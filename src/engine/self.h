@@ -199,7 +199,9 @@ class Self : public Scope {
     Self& operator=(const Self&) = delete;
 
     Instance& inst() const { return *i_; }
-    InstanceId id() const { return i_->id; }
+    // The id stays readable after the instance is gone and reclaimed, so a
+    // caller may keep it to look the instance up again later.
+    InstanceId id() const { return id_; }
     TypeId type() const { return i_->type; }
     bool is(TypeId t) const { return w_->is_a(i_, t); }
     bool alive() const { return i_->alive && i_->active; }
@@ -350,6 +352,7 @@ class Self : public Scope {
     }
 
     Instance* i_;
+    InstanceId id_;
 };
 
 template <class Fn>

@@ -178,6 +178,9 @@ void define_floors(eng::Types& types) {
 
     // Markers and volumes without behaviour of their own (the hiding spot and
     // quicksand markers stand with the pickups).
+    // The walkers' wall: a marker like the turn markers, not solid, which
+    // a walker at a constant speed enters at most one step deep.
+    types.define(T::WALLBLOCK).sprite(Spr::wallblock);
     types.define(T::TURNMARKERL).sprite(Spr::turnmarker);
     types.define(T::TURNMARKERR).sprite(Spr::turnmarker);
     types.define(T::WATERICEE).sprite(Spr::watericee);

@@ -154,7 +154,10 @@ TEST(BigEnemy, EachFamilyCountsAndKillsInItsOwnWay) {
         s.h.step();
         EXPECT_EQ(s.alive(foe.id()), c.foe_left);
         EXPECT_EQ(s.alive(shot.id()), c.shot_left);
-        EXPECT_EQ(double(foe.image_blend), c.tint);
+        // A killed foe is gone with the frame; its tint shows on the living.
+        if (c.foe_left) {
+            EXPECT_EQ(double(foe.image_blend), c.tint);
+        }
         EXPECT_EQ(s.h.count(T::BLOODSPLATTERENEMY), c.splatters);
         EXPECT_EQ(s.h.count(T::EXPLODETOENEMY), c.blasts);
         EXPECT_EQ(s.h.count(T::BONEPROPd), c.bones);
@@ -206,10 +209,11 @@ TEST(BigEnemy, TheShadowShotOfPlayerTwoCarriesItsFighterToTheShot) {
     Self p2 = s.h.self(s.h.make(T::KARTHUNETWO, 200, 300));
     s.count() = 2;
     const Self shot = s.shot_at(foe);
+    const double sx = shot.x, sy = shot.y;  // the shot stands still and is gone after the kill
     s.h.step();
     EXPECT_FALSE(s.alive(foe.id()));
-    EXPECT_DOUBLE_EQ(p2.x, double(shot.x));
-    EXPECT_DOUBLE_EQ(p2.y, double(shot.y));
+    EXPECT_DOUBLE_EQ(p2.x, sx);
+    EXPECT_DOUBLE_EQ(p2.y, sy);
 }
 
 TEST(BigEnemy, LiftedOrBubbledItGivesNoScoreAndClearsTheCounter) {

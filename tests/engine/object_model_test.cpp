@@ -197,14 +197,15 @@ TEST_F(ObjectModel, DestroyRunsTheDestructionHandlerAndTheHandlerGoesOnWithTheFi
             .on_late(note("hunter late"))
             .id();
     start();
-    eng::Instance* hu = h.make(hunter, 10, 20);
+    h.make(hunter, 10, 20);
     eng::Instance* f = h.make(foe, 300, 200);
     h.self(f)[kHurt] = 3;
     const std::string fid = std::to_string(f->id);
     h.step();
     EXPECT_THAT(h.log, ElementsAre("foe destroyed " + fid, "after destroy", "hunter goes on"));
     std::vector<std::pair<double, double>> marks;
-    h.self(hu).with_all(mark, [&](Self& m) { marks.emplace_back(m.x, m.y); });
+    // Both are gone; a mark looks.
+    h.self(h.world.first_of(mark)).with_all(mark, [&](Self& m) { marks.emplace_back(m.x, m.y); });
     EXPECT_THAT(marks, ElementsAre(std::pair{300.0, 200.0}, std::pair{10.0, 20.0}));
 }
 
