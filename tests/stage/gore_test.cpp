@@ -102,7 +102,7 @@ TEST(Gore, ASplashStandsUpLeftOfItsPointForOneRunOfItsAnimation) {
         EXPECT_DOUBLE_EQ(s.x, 79);
         EXPECT_DOUBLE_EQ(s.y, 243);
         EXPECT_EQ(s.sprite(), sprite);
-        const int frames = h.world.sprite_info(sprite)->frames;
+        const int frames = h.frames_of(sprite);
         h.step(frames - 1);
         EXPECT_TRUE(alive(h, id));
         h.step();
@@ -315,7 +315,7 @@ TEST(Explosions, TheHarmlessExplosionsBangAndGoWithTheirAnimation) {
         EXPECT_EQ(h.starts_of(Snd::EXPLOSIVES), 2);
         EXPECT_EQ(bang.image_blend, c.tint);
         EXPECT_EQ(bang.image_alpha, 1);
-        const int frames = h.world.sprite_info(bang.sprite())->frames;
+        const int frames = h.frames_of(bang.sprite());
         h.step(frames - 1);
         EXPECT_TRUE(alive(h, id));
         EXPECT_TRUE(alive(h, far));

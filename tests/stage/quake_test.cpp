@@ -134,7 +134,7 @@ TEST(Quake, ThePlacedQuakeSoundAndPurpleFlame) {
         EXPECT_EQ(flame.image_speed, 1);
         starts.insert(flame.image_index);
     }
-    EXPECT_GE(h.world.sprite_info(Spr::purplefire)->frames, 11);
+    EXPECT_GE(h.frames_of(Spr::purplefire), 11);
     // Start frames are whole numbers from 0 to 10, and differ.
     EXPECT_GT(starts.size(), 3u);
     for (const double s : starts) {

@@ -94,6 +94,11 @@ class GameHarness {
         for (int k = 0; k < eng::kTimers; ++k) b.on_timer(k, nullptr);
         return t;
     }
+    // The frame count of a sprite (0 for none).
+    int frames_of(int sprite) const {
+        const eng::SpriteInfo* s = world.sprite_info(sprite);
+        return s ? s->frames : 0;
+    }
     eng::Instance* first(eng::TypeId t) { return world.first_of(t); }
     int count(eng::TypeId t) { return world.count_of(t); }
     eng::Self self(eng::Instance* i) { return eng::Self(world, *i); }
