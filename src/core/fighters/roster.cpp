@@ -95,8 +95,13 @@ eng::TypeId fighter_for_code(double pone) {
 void define_fighters(eng::Types& types) {
     for (const Place& p : kRoster)
         for (const eng::TypeId t : {p.base, p.alternate})
-            if (t != T::MERCILESSALT) define_contract_only(types, t);
+            if (t != T::MERCILESSALT && !built_in_generations(t) && !built_in_template_family(t) &&
+                !built_in_last_family(t))
+                define_contract_only(types, t);
     define_template_fighter(types, T::MERCILESSALT, merciless_alt_profile());
+    define_generation_fighters(types);
+    define_template_family(types);
+    define_last_family(types);
 }
 
 }  // namespace game

@@ -16,4 +16,14 @@ eng::TypeId fighter_for_code(double pone);
 // profiles, the others with the creation contract only).
 void define_fighters(eng::Types& types);
 
+// The fighters by family, each in its own file, called by define_fighters.
+// Each lists the fighters it builds in full; those get no contract-only
+// definition.
+void define_generation_fighters(eng::Types& types);  // the gamepad and joystick generations
+void define_template_family(eng::Types& types);      // the template's own family
+void define_last_family(eng::Types& types);          // the last family's shared body
+bool built_in_generations(eng::TypeId t);
+bool built_in_template_family(eng::TypeId t);
+bool built_in_last_family(eng::TypeId t);
+
 }  // namespace game
