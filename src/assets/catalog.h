@@ -61,6 +61,205 @@
     X(mercilessShootRAlt, Figure, 32, 64, 2, 16, 64)      \
     X(mercilessShootLAlt, Figure, 32, 64, 2, 16, 64)      \
     X(mercilessaltclimb, Figure, 32, 64, 2, 16, 64)       \
+    /* the template's own family */                       \
+    X(sentryaltR, Figure, 32, 64, 1, 16, 64)              \
+    X(sentryaltL, Figure, 32, 64, 1, 16, 64)              \
+    X(sentrywalkaltR, Figure, 32, 64, 4, 16, 64)          \
+    X(sentrywalkaltL, Figure, 32, 64, 4, 16, 64)          \
+    X(sentryaltflipR, Figure, 32, 64, 4, 16, 64)          \
+    X(sentryaltflipL, Figure, 32, 64, 4, 16, 64)          \
+    X(sentryaltclimb, Figure, 32, 64, 2, 16, 64)          \
+    /* the last family */                                 \
+    X(gargantuanR, Figure, 32, 64, 1, 16, 64)             \
+    X(gargantuanL, Figure, 32, 64, 1, 16, 64)             \
+    X(gargantuanwalkR, Figure, 32, 64, 4, 16, 64)         \
+    X(gargantuanwalkL, Figure, 32, 64, 4, 16, 64)         \
+    X(gargantuanclimb, Figure, 32, 64, 2, 16, 64)         \
+    X(gargantuanaltR, Figure, 32, 64, 1, 16, 64)          \
+    X(gargantuanaltL, Figure, 32, 64, 1, 16, 64)          \
+    X(gargantuanaltwalkR, Figure, 32, 64, 4, 16, 64)      \
+    X(gargantuanaltwalkL, Figure, 32, 64, 4, 16, 64)      \
+    X(osoldierR, Figure, 32, 64, 1, 16, 64)               \
+    X(osoldierL, Figure, 32, 64, 1, 16, 64)               \
+    X(osoldierWalkR, Figure, 32, 64, 4, 16, 64)           \
+    X(osoldierWalkL, Figure, 32, 64, 4, 16, 64)           \
+    X(diademclimb, Figure, 32, 64, 2, 16, 64)             \
+    X(osoldierAltR, Figure, 32, 64, 1, 16, 64)            \
+    X(osoldierAltL, Figure, 32, 64, 1, 16, 64)            \
+    X(osoldierWalkAltR, Figure, 32, 64, 4, 16, 64)        \
+    X(osoldierWalkAltL, Figure, 32, 64, 4, 16, 64)        \
+    X(ghostmanR, Figure, 32, 64, 1, 16, 64)               \
+    X(ghostmanL, Figure, 32, 64, 1, 16, 64)               \
+    X(ghostmanWalkR, Figure, 32, 64, 4, 16, 64)           \
+    X(ghostmanWalkL, Figure, 32, 64, 4, 16, 64)           \
+    X(ghostmanAltR, Figure, 32, 64, 1, 16, 64)            \
+    X(ghostmanAltL, Figure, 32, 64, 1, 16, 64)            \
+    X(ghostmanAltWalkR, Figure, 32, 64, 4, 16, 64)        \
+    X(ghostmanAltWalkL, Figure, 32, 64, 4, 16, 64)        \
+    X(bloodgoreR, Figure, 32, 64, 1, 16, 64)              \
+    X(bloodgoreL, Figure, 32, 64, 1, 16, 64)              \
+    X(bloodgoreWalkR, Figure, 32, 64, 4, 16, 64)          \
+    X(bloodgoreWalkL, Figure, 32, 64, 4, 16, 64)          \
+    X(bloodgoreclimb, Figure, 32, 64, 2, 16, 64)          \
+    X(bloodgoreAltR, Figure, 32, 64, 1, 16, 64)           \
+    X(bloodgoreAltL, Figure, 32, 64, 1, 16, 64)           \
+    X(bloodgoreWalkAltR, Figure, 32, 64, 4, 16, 64)       \
+    X(bloodgoreWalkAltL, Figure, 32, 64, 4, 16, 64)       \
+    X(bloodgoreAltclimb, Figure, 32, 64, 2, 16, 64)       \
+    X(blackstarR, Figure, 32, 64, 1, 16, 64)              \
+    X(blackstarL, Figure, 32, 64, 1, 16, 64)              \
+    X(blackstarRwalk, Figure, 32, 64, 4, 16, 64)          \
+    X(blackstarLwalk, Figure, 32, 64, 4, 16, 64)          \
+    X(blackstarClimb, Figure, 32, 64, 2, 16, 64)          \
+    X(blackstaraltR, Figure, 32, 64, 1, 16, 64)           \
+    X(blackstaraltL, Figure, 32, 64, 1, 16, 64)           \
+    X(blackstaraltwalkR, Figure, 32, 64, 4, 16, 64)       \
+    X(blackstaraltwalkL, Figure, 32, 64, 4, 16, 64)       \
+    X(blackstaraltclimb, Figure, 32, 64, 2, 16, 64)       \
+    /* --- player two: fighters --- */                    \
+    X(mercilessR, Figure, 32, 64, 1, 16, 64)              \
+    X(mercilessL, Figure, 32, 64, 1, 16, 64)              \
+    X(mercilesswalkR, Figure, 32, 64, 4, 16, 64)          \
+    X(mercilesswalkL, Figure, 32, 64, 4, 16, 64)          \
+    X(mercilessflipR, Figure, 32, 64, 4, 16, 64)          \
+    X(mercilessflipL, Figure, 32, 64, 4, 16, 64)          \
+    X(mercilessshootR, Figure, 32, 64, 2, 16, 64)         \
+    X(mercilessshootL, Figure, 32, 64, 2, 16, 64)         \
+    X(mercilessswingR, Figure, 32, 64, 2, 16, 64)         \
+    X(mercilessswingL, Figure, 32, 64, 2, 16, 64)         \
+    X(mercilessclimb, Figure, 32, 64, 2, 16, 64)          \
+    X(urekR, Figure, 32, 64, 1, 16, 64)                   \
+    X(urekL, Figure, 32, 64, 1, 16, 64)                   \
+    X(urekWalkR, Figure, 32, 64, 4, 16, 64)               \
+    X(urekWalkL, Figure, 32, 64, 4, 16, 64)               \
+    X(urekshootR, Figure, 32, 64, 2, 16, 64)              \
+    X(urekshootL, Figure, 32, 64, 2, 16, 64)              \
+    X(urekclimb, Figure, 32, 64, 2, 16, 64)               \
+    X(urekAltR, Figure, 32, 64, 1, 16, 64)                \
+    X(urekAltL, Figure, 32, 64, 1, 16, 64)                \
+    X(urekWalkAltR, Figure, 32, 64, 4, 16, 64)            \
+    X(urekWalkAltL, Figure, 32, 64, 4, 16, 64)            \
+    X(urekshootAltR, Figure, 32, 64, 2, 16, 64)           \
+    X(urekshootAltL, Figure, 32, 64, 2, 16, 64)           \
+    X(urekAltclimb, Figure, 32, 64, 2, 16, 64)            \
+    X(charlieR, Figure, 32, 64, 1, 16, 64)                \
+    X(charlieL, Figure, 32, 64, 1, 16, 64)                \
+    X(charlieRwalk, Figure, 32, 64, 4, 16, 64)            \
+    X(charlieLwalk, Figure, 32, 64, 4, 16, 64)            \
+    X(charlieflipR, Figure, 32, 64, 4, 16, 64)            \
+    X(charlieflipL, Figure, 32, 64, 4, 16, 64)            \
+    X(charlieshootR, Figure, 32, 64, 2, 16, 64)           \
+    X(charlieshootL, Figure, 32, 64, 2, 16, 64)           \
+    X(charlieclimb, Figure, 32, 64, 2, 16, 64)            \
+    X(charlieAltR, Figure, 32, 64, 1, 16, 64)             \
+    X(charlieAltL, Figure, 32, 64, 1, 16, 64)             \
+    X(charlieWalkAltR, Figure, 32, 64, 4, 16, 64)         \
+    X(charlieWalkAltL, Figure, 32, 64, 4, 16, 64)         \
+    X(charlieflipAltR, Figure, 32, 64, 4, 16, 64)         \
+    X(charlieflipAltL, Figure, 32, 64, 4, 16, 64)         \
+    X(charlieShootAltR, Figure, 32, 64, 2, 16, 64)        \
+    X(charlieShootAltL, Figure, 32, 64, 2, 16, 64)        \
+    X(charlieAltclimb, Figure, 32, 64, 2, 16, 64)         \
+    X(joshuaR, Figure, 32, 64, 1, 16, 64)                 \
+    X(joshuaL, Figure, 32, 64, 1, 16, 64)                 \
+    X(joshuaRwalk, Figure, 32, 64, 4, 16, 64)             \
+    X(joshuaLwalk, Figure, 32, 64, 4, 16, 64)             \
+    X(joshuaflipR, Figure, 32, 64, 4, 16, 64)             \
+    X(joshuaflipL, Figure, 32, 64, 4, 16, 64)             \
+    X(joshuashootR, Figure, 32, 64, 2, 16, 64)            \
+    X(joshuashootL, Figure, 32, 64, 2, 16, 64)            \
+    X(joshuaclimb, Figure, 32, 64, 2, 16, 64)             \
+    X(joshuaAltR, Figure, 32, 64, 1, 16, 64)              \
+    X(joshuaAltL, Figure, 32, 64, 1, 16, 64)              \
+    X(joshuaWalkAltR, Figure, 32, 64, 4, 16, 64)          \
+    X(joshuaWalkAltL, Figure, 32, 64, 4, 16, 64)          \
+    X(joshuaFlipAltR, Figure, 32, 64, 4, 16, 64)          \
+    X(joshuaFlipAltL, Figure, 32, 64, 4, 16, 64)          \
+    X(joshuaShootAltR, Figure, 32, 64, 2, 16, 64)         \
+    X(joshuaShootAltL, Figure, 32, 64, 2, 16, 64)         \
+    X(joshuaClimbAlt, Figure, 32, 64, 2, 16, 64)          \
+    X(dynamoR, Figure, 32, 64, 1, 16, 64)                 \
+    X(dynamoL, Figure, 32, 64, 1, 16, 64)                 \
+    X(dynamoRwalk, Figure, 32, 64, 4, 16, 64)             \
+    X(dynamoLwalk, Figure, 32, 64, 4, 16, 64)             \
+    X(dynamoshootR, Figure, 32, 64, 2, 16, 64)            \
+    X(dynamoshootL, Figure, 32, 64, 2, 16, 64)            \
+    X(dynamoclimb, Figure, 32, 64, 2, 16, 64)             \
+    X(dynamoAltR, Figure, 32, 64, 1, 16, 64)              \
+    X(dynamoAltL, Figure, 32, 64, 1, 16, 64)              \
+    X(dynamoWalkAltR, Figure, 32, 64, 4, 16, 64)          \
+    X(dynamoWalkAltL, Figure, 32, 64, 4, 16, 64)          \
+    X(dynamoAltShootR, Figure, 32, 64, 2, 16, 64)         \
+    X(dynamoAltShootL, Figure, 32, 64, 2, 16, 64)         \
+    X(dynamoAltclimb, Figure, 32, 64, 2, 16, 64)          \
+    X(megalusR, Figure, 32, 64, 1, 16, 64)                \
+    X(megalusL, Figure, 32, 64, 1, 16, 64)                \
+    X(megaluswalkR, Figure, 32, 64, 4, 16, 64)            \
+    X(megaluswalkL, Figure, 32, 64, 4, 16, 64)            \
+    X(megalusaxeR, Figure, 32, 64, 1, 16, 64)             \
+    X(megalusaxeL, Figure, 32, 64, 1, 16, 64)             \
+    X(megalusaxewalkR, Figure, 32, 64, 4, 16, 64)         \
+    X(megalusaxewalkL, Figure, 32, 64, 4, 16, 64)         \
+    X(megalusclimb, Figure, 32, 64, 2, 16, 64)            \
+    X(megalusAltR, Figure, 32, 64, 1, 16, 64)             \
+    X(megalusAltL, Figure, 32, 64, 1, 16, 64)             \
+    X(megalusWalkAltR, Figure, 32, 64, 4, 16, 64)         \
+    X(megalusWalkAltL, Figure, 32, 64, 4, 16, 64)         \
+    X(megalusshootAltR, Figure, 32, 64, 2, 16, 64)        \
+    X(megalusshootAltL, Figure, 32, 64, 2, 16, 64)        \
+    X(megalusAltclimb, Figure, 32, 64, 2, 16, 64)         \
+    X(teshinR, Figure, 32, 64, 1, 16, 64)                 \
+    X(teshinL, Figure, 32, 64, 1, 16, 64)                 \
+    X(teshinAltR, Figure, 32, 64, 1, 16, 64)              \
+    X(teshinAltL, Figure, 32, 64, 1, 16, 64)              \
+    X(teshinflipR, Figure, 32, 64, 4, 16, 64)             \
+    X(teshinflipL, Figure, 32, 64, 4, 16, 64)             \
+    X(teshinshootR, Figure, 32, 64, 2, 16, 64)            \
+    X(teshinshootL, Figure, 32, 64, 2, 16, 64)            \
+    X(teshinWalkAltR, Figure, 32, 64, 4, 16, 64)          \
+    X(teshinWalkAltL, Figure, 32, 64, 4, 16, 64)          \
+    X(teshinFlipAltR, Figure, 32, 64, 4, 16, 64)          \
+    X(teshinFlipAltL, Figure, 32, 64, 4, 16, 64)          \
+    X(teshinShootAltR, Figure, 32, 64, 2, 16, 64)         \
+    X(teshinShootAltL, Figure, 32, 64, 2, 16, 64)         \
+    X(speedfireR, Figure, 32, 64, 1, 16, 64)              \
+    X(speedfireL, Figure, 32, 64, 1, 16, 64)              \
+    X(speedfireRwalk, Figure, 32, 64, 4, 16, 64)          \
+    X(speedfireLwalk, Figure, 32, 64, 4, 16, 64)          \
+    X(speedfireflipR, Figure, 32, 64, 4, 16, 64)          \
+    X(speedfireflipL, Figure, 32, 64, 4, 16, 64)          \
+    X(speedfireAltR, Figure, 32, 64, 1, 16, 64)           \
+    X(speedfireAltL, Figure, 32, 64, 1, 16, 64)           \
+    X(speedfireAltWalkR, Figure, 32, 64, 4, 16, 64)       \
+    X(speedfireAltWalkL, Figure, 32, 64, 4, 16, 64)       \
+    X(speedfireFlipAltR, Figure, 32, 64, 4, 16, 64)       \
+    X(speedfireFlipAltL, Figure, 32, 64, 4, 16, 64)       \
+    X(keeperR, Figure, 32, 64, 1, 16, 64)                 \
+    X(keeperL, Figure, 32, 64, 1, 16, 64)                 \
+    X(keeperRwalk, Figure, 32, 64, 4, 16, 64)             \
+    X(keeperLwalk, Figure, 32, 64, 4, 16, 64)             \
+    X(keeperclimb, Figure, 32, 64, 2, 16, 64)             \
+    X(keeperAltR, Figure, 32, 64, 1, 16, 64)              \
+    X(keeperAltL, Figure, 32, 64, 1, 16, 64)              \
+    X(keeperAltWalkR, Figure, 32, 64, 4, 16, 64)          \
+    X(keeperAltWalkL, Figure, 32, 64, 4, 16, 64)          \
+    X(keeperAltclimb, Figure, 32, 64, 2, 16, 64)          \
+    /* gamepad and joystick generations */                \
+    X(argusR, Figure, 32, 64, 1, 16, 64)                  \
+    X(argusL, Figure, 32, 64, 1, 16, 64)                  \
+    X(arguswalkR, Figure, 32, 64, 4, 16, 64)              \
+    X(arguswalkL, Figure, 32, 64, 4, 16, 64)              \
+    X(argusjumpR, Figure, 32, 64, 4, 16, 64)              \
+    X(argusjumpL, Figure, 32, 64, 4, 16, 64)              \
+    X(argusshootR, Figure, 32, 64, 2, 16, 64)             \
+    X(argusshootL, Figure, 32, 64, 2, 16, 64)             \
+    X(argusswingR, Figure, 32, 64, 2, 16, 64)             \
+    X(argusswingL, Figure, 32, 64, 2, 16, 64)             \
+    X(argusclimb, Figure, 32, 64, 2, 16, 64)              \
+    X(urekshockerR, Figure, 32, 64, 2, 16, 64)            \
+    X(urekshockerL, Figure, 32, 64, 2, 16, 64)            \
+    X(charliehammerR, Figure, 32, 64, 2, 16, 64)          \
+    X(charliehammerL, Figure, 32, 64, 2, 16, 64)          \
     /* --- stage --- */                                   \
     X(mainfloorsolid, Floor, 64, 32, 1, 0, 0)             \
     X(mainfloorflat, Floor, 64, 16, 1, 0, 0)              \
@@ -155,6 +354,14 @@
     X(swinghitR, Marker, 48, 56, 1, 0, 56)                \
     X(swinghitL, Marker, 48, 56, 1, 48, 56)               \
     X(soulprop, Effect, 24, 24, 1, 12, 12)                \
+    /* bombs and axes */                                  \
+    X(grenader, Shot, 16, 16, 1, 8, 16)                   \
+    X(eggsploderR, Shot, 16, 16, 2, 8, 16)                \
+    X(eggsploderL, Shot, 16, 16, 2, 8, 16)                \
+    X(axeR, Shot, 32, 32, 2, 16, 32)                      \
+    X(axeL, Shot, 32, 32, 2, 16, 32)                      \
+    X(axepropR, Prop, 32, 16, 1, 16, 16)                  \
+    X(axepropL, Prop, 32, 16, 1, 16, 16)                  \
     /* --- enemies --- */                                 \
     X(slaveL, Enemy, 32, 48, 4, 16, 46)                   \
     X(slaveR, Enemy, 32, 48, 4, 16, 46)                   \
@@ -276,45 +483,153 @@
     X(HordeLittleL, Enemy, 32, 32, 2, 16, 32)             \
     X(titanR, Boss, 96, 128, 4, 48, 126)                  \
     X(titanL, Boss, 96, 128, 4, 48, 126)                  \
+    /* --- front end: the world map's menu tiles --- */   \
+    X(btnTITLE, Button, 96, 32, 1, 0, 0)                  \
+    X(btnFIGHTERS, Button, 96, 32, 1, 0, 0)               \
+    X(btnPLAYER_TWO, Button, 96, 32, 1, 0, 0)             \
+    X(btnOPEN_ALL, Button, 96, 32, 1, 0, 0)               \
+    X(btnSAVE, Button, 96, 32, 1, 0, 0)                   \
+    X(btnLOAD, Button, 96, 32, 1, 0, 0)                   \
+    /* --- front end: the world map --- */                \
+    X(stagetile, Tile, 32, 32, 1, 0, 0)                   \
+    X(stagetilelocked, Tile, 32, 32, 1, 0, 0)             \
+    X(bosstile, Tile, 32, 32, 1, 0, 0)                    \
+    X(bosstilelocked, Tile, 32, 32, 1, 0, 0)              \
+    X(mapcursor, Effect, 24, 24, 4, 12, 12)               \
+    X(stageexitdoor, Prop, 32, 96, 1, 16, 96)             \
+    /* --- front end: player one's fighter select --- */  \
+    X(portraitMerciless, Portrait, 48, 48, 1, 0, 0)       \
+    X(portraitUrek, Portrait, 48, 48, 1, 0, 0)            \
+    X(portraitArgus, Portrait, 48, 48, 1, 0, 0)           \
+    X(portraitCharlie, Portrait, 48, 48, 1, 0, 0)         \
+    X(portraitJoshua, Portrait, 48, 48, 1, 0, 0)          \
+    X(portraitDynamo, Portrait, 48, 48, 1, 0, 0)          \
+    X(portraitMegalus, Portrait, 48, 48, 1, 0, 0)         \
+    X(portraitKeeper, Portrait, 48, 48, 1, 0, 0)          \
+    X(portraitDragonslayer, Portrait, 48, 48, 1, 0, 0)    \
+    X(portraitDiadem, Portrait, 48, 48, 1, 0, 0)          \
+    X(portraitHeadHunter, Portrait, 48, 48, 1, 0, 0)      \
+    X(portraitWaterAngel, Portrait, 48, 48, 1, 0, 0)      \
+    X(portraitSentry, Portrait, 48, 48, 1, 0, 0)          \
+    X(portraitEmerald, Portrait, 48, 48, 1, 0, 0)         \
+    X(portraitElote, Portrait, 48, 48, 1, 0, 0)           \
+    X(portraitVinchi, Portrait, 48, 48, 1, 0, 0)          \
+    X(portraitCronin, Portrait, 48, 48, 1, 0, 0)          \
+    X(portraitGargantuan, Portrait, 48, 48, 1, 0, 0)      \
+    X(portraitGhostman, Portrait, 48, 48, 1, 0, 0)        \
+    X(portraitBloodgore, Portrait, 48, 48, 1, 0, 0)       \
+    X(portraitJai, Portrait, 48, 48, 1, 0, 0)             \
+    X(portraitBlackstar, Portrait, 48, 48, 1, 0, 0)       \
+    X(portraitHidden, Tile, 48, 48, 1, 0, 0)              \
+    X(selectorgem, Pickup, 16, 16, 1, 0, 0)               \
+    X(txtJOYSTICK_OR_KEYBOARD, Text, 416, 56, 1, 0, 0)    \
+    X(btnJOYSTICK_BUTTON_1, Button, 260, 28, 1, 0, 0)     \
+    X(btnKEYBOARD_ENTER, Button, 220, 28, 1, 0, 0)        \
     /* --- front end --- */                               \
-    X(presentslogo, Text, 320, 64, 1, 160, 32)
+    X(presentslogo, Text, 320, 64, 1, 160, 32)            \
+    /* --- front end: splash, intro, title --- */         \
+    X(bloodyhand, Effect, 48, 64, 1, 24, 32)              \
+    X(sprKARTHUNE_GAMES, Text, 320, 96, 8, 160, 48)       \
+    X(introriderwalk, Figure, 32, 64, 4, 16, 64)          \
+    X(bigclouds, Marker, 160, 64, 1, 80, 32)              \
+    X(introbat, Enemy, 32, 24, 4, 16, 12)                 \
+    X(introdovebird, Enemy, 32, 24, 4, 16, 12)            \
+    X(warriorridewalk, Figure, 48, 64, 4, 24, 64)         \
+    X(kingridewalk, Figure, 48, 64, 4, 24, 64)            \
+    X(sinnerrun, Figure, 32, 64, 4, 16, 64)               \
+    X(risingfigure, Figure, 32, 64, 1, 16, 64)            \
+    X(stopmarker, Marker, 64, 16, 1, 0, 0)                \
+    X(blooddripper, Marker, 8, 8, 1, 4, 4)                \
+    X(txtPRESS_START, Text, 320, 32, 1, 160, 16)          \
+    X(txtPRESS_ANY_KEY, Text, 320, 32, 1, 160, 16)        \
+    X(sprOSKARA, Text, 480, 120, 16, 240, 60)             \
+    X(sprOSKARA_REBORN, Text, 480, 120, 16, 240, 60)      \
+    X(txtOSKARA, Text, 480, 120, 1, 240, 60)              \
+    X(txtOSKARA_REBORN, Text, 480, 120, 1, 240, 60)       \
+    X(btnSTART_GAME, Button, 160, 26, 3, 80, 13)          \
+    X(btnABOUT_OSKARA, Button, 160, 26, 3, 80, 13)        \
+    X(btnEXIT, Button, 160, 26, 3, 80, 13)                \
+    X(btnSTART_TWO, Button, 160, 26, 3, 80, 13)           \
+    X(btnMERCILESS, Button, 160, 26, 3, 80, 13)           \
+    X(btnSOUND_TEST, Button, 160, 26, 3, 80, 13)          \
+    X(btnCHEATS, Button, 160, 26, 3, 80, 13)              \
+    X(menucursor, Shot, 24, 16, 1, 112, 8)                \
+    X(menubound, Marker, 400, 16, 1, 0, 0)                \
+    X(atlanwaterfall, Water, 96, 480, 1, 48, 480)         \
+    X(btnTWO_PLAYERS, Button, 160, 40, 3, 80, 20)         \
+    X(btnONE_PLAYER, Button, 160, 40, 3, 80, 20)          \
+    X(btnSTART, Button, 160, 40, 3, 80, 20)               \
+    X(btnTO_THE_MAP, Button, 160, 40, 3, 80, 20)
 
 // Backgrounds: X(name, width, height, style).
 #define OSKARA_BACKGROUNDS(X)                     \
     X(bgsky, 640, 480, sky)                       \
     /* the glow a relic flashes over the stage */ \
-    X(bgrelicflash, 640, 480, plain)
+    X(bgrelicflash, 640, 480, plain)              \
+    /* the pause menu's picture */                \
+    X(INTROBUTT, 280, 110, night)                 \
+    /* the fighter select */                      \
+    X(bgselectnight, 640, 480, night)             \
+    /* the world map */                           \
+    X(bgmapsky, 640, 480, night)                  \
+    X(bgmapmountains, 640, 480, mountains)        \
+    X(bgmaphills, 640, 480, hills)                \
+    /* title layers, intro storm, lightning */    \
+    X(bgtitlenight, 640, 480, stars)              \
+    X(bgtitlewaterfall, 640, 480, clouds)         \
+    X(bgtitlecastle, 640, 480, castle)            \
+    X(bgtitlehills, 640, 480, hills)              \
+    X(bgintrostorm, 640, 480, night)              \
+    X(bglightningone, 640, 480, sky)              \
+    X(bglightningtwo, 640, 480, clouds)           \
+    X(bglightningthree, 640, 480, stars)
 
 // Sounds: X(name, length in frames, music).
-#define OSKARA_SOUNDS(X)           \
-    X(DISAPPEARSOUND, 20, false)   \
-    /* player core */              \
-    X(CPUSELECTDOWN, 8, false)     \
-    X(CPUSELECTHIGH, 8, false)     \
-    X(PHOEX, 30, false)            \
-    X(HEEAHH, 30, false)           \
-    X(HEEYAH, 30, false)           \
-    X(AMAZING, 45, false)          \
-    /* fighters, stage, weapons */ \
-    X(LIFESOUND, 20, false)        \
-    X(MAGICDOWN, 20, false)        \
-    X(SPLASH, 15, false)           \
-    X(EMBERS, 15, false)           \
-    X(BLAHDEATH, 30, false)        \
-    X(EXPLOSIVES, 30, false)       \
-    X(QUAKE, 60, false)            \
-    X(ZOMBIEONE, 30, false)        \
-    X(ZOMBIETWO, 30, false)        \
-    X(EVILLAUGH, 45, false)        \
-    X(ARROW, 15, false)            \
-    X(ICEE, 20, false)             \
-    X(LAZER, 15, false)            \
-    X(STARS, 20, false)            \
-    X(THUNDERSHOCK, 20, false)     \
-    /* enemies and bosses */       \
-    X(SQUISH, 15, false)           \
-    X(DEADLILONE, 30, false)       \
-    X(deathsound, 200, true)
+#define OSKARA_SOUNDS(X)             \
+    X(DISAPPEARSOUND, 20, false)     \
+    /* player core */                \
+    X(CPUSELECTDOWN, 8, false)       \
+    X(CPUSELECTHIGH, 8, false)       \
+    X(PHOEX, 30, false)              \
+    X(HEEAHH, 30, false)             \
+    X(HEEYAH, 30, false)             \
+    X(AMAZING, 45, false)            \
+    /* fighters, stage, weapons */   \
+    X(LIFESOUND, 20, false)          \
+    X(MAGICDOWN, 20, false)          \
+    X(CPULOW, 8, false)              \
+    X(SPLASH, 15, false)             \
+    X(CPURUSH, 15, false)            \
+    X(EMBERS, 15, false)             \
+    X(BLAHDEATH, 30, false)          \
+    X(EXPLOSIVES, 30, false)         \
+    X(QUAKE, 60, false)              \
+    X(ZOMBIEONE, 30, false)          \
+    X(ZOMBIETWO, 30, false)          \
+    X(EVILLAUGH, 45, false)          \
+    X(ARROW, 15, false)              \
+    X(ICEE, 20, false)               \
+    X(LAZER, 15, false)              \
+    X(STARS, 20, false)              \
+    X(THUNDERSHOCK, 20, false)       \
+    /* enemies and bosses */         \
+    X(SQUISH, 15, false)             \
+    X(DEADLILONE, 30, false)         \
+    X(deathsound, 200, true)         \
+    /* room music and ambience */    \
+    X(makerjingle, 150, true)        \
+    X(morvanen, 2700, true)          \
+    X(warhammer, 3600, true)         \
+    X(forestofdarksouls, 3600, true) \
+    X(landofcoldwater, 3600, true)   \
+    X(kingsparadise, 3600, true)     \
+    X(boss, 2400, true)              \
+    X(conquered, 3000, true)         \
+    X(sorrow, 1800, true)            \
+    X(unholy, 2700, true)            \
+    X(THUNDERANDRAIN, 300, false)    \
+    X(CROWSACREEP, 240, false)       \
+    X(BIRDYS, 240, false)
 
 // Timelines are named here; their moments are code, given by the module that
 // owns each timeline (Catalog::timelines.get(Tl::NAME)->at(...)).
@@ -324,7 +639,9 @@
     X(HURTFLASHTWO)         \
     X(FLASHY)               \
     X(NECROTHROWONE)        \
-    X(FOLLOWBLAST)
+    X(FOLLOWBLAST)          \
+    X(THUNDERLINE)          \
+    X(DRIPPBLOOD)
 
 // Paths are named here; their points are data, given by the module that
 // owns each path (Catalog::paths.add(Pth::NAME, ...)).

@@ -1188,6 +1188,7 @@ enum Id : int {
     mARENATWO = 2721,
     mARENATHREE = 2722,
     mARENAFOUR = 2723,
+    ABOUTPAGE = 2724,
     LEDGEFLOOR = ONEWAYFLOOR,
     VINE = CLIMBABLE,
     BODYPIECEONE = BONEPROPa,
@@ -2382,4 +2383,5 @@ inline constexpr struct {
     {T::mARENATWO, "mARENATWO"},
     {T::mARENATHREE, "mARENATHREE"},
     {T::mARENAFOUR, "mARENAFOUR"},
+    {T::ABOUTPAGE, "ABOUTPAGE"},
 };

@@ -1,8 +1,10 @@
 // The game's flow between rooms: the new-game reset of PRESENTS, the coin
-// clearer, the continue screen, the game-over screen and the stand-in world
-// map.
+// clearer, the continue screen and the game-over screen. The road from
+// PRESENTS to the title and on is the front end's (front/startup.cpp,
+// front/title.cpp).
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
+#include "core/cursor.h"
 #include "core/game_state.h"
 #include "core/player_core.h"
 
@@ -17,20 +19,6 @@ void new_game_reset(const eng::Scope& s) {
 
 namespace {
 
-// The cursor's step, in pixels per frame, and the pad directions in the order
-// in which they are examined: only the first one held counts.
-constexpr double kCursorStep = 8;
-struct CursorMove {
-    eng::PadDir dir;
-    double dx, dy;
-};
-constexpr CursorMove kCursorMoves[] = {
-    {eng::PadDir::Left, -kCursorStep, 0},
-    {eng::PadDir::Right, kCursorStep, 0},
-    {eng::PadDir::Up, 0, -kCursorStep},
-    {eng::PadDir::Down, 0, kCursorStep},
-};
-
 // Whether a choice on the continue screen may be taken this frame: face
 // button 1 is held (no fresh press needed) while continues remain.
 bool choosing(const Self& self) {
@@ -40,17 +28,7 @@ bool choosing(const Self& self) {
 void define_continue_screen(eng::Types& types) {
     types.define(T::CONTINUESELECT)
         .sprite(Spr::continuecursor)
-        .on_main([](Self& self) {
-            for (const CursorMove& m : kCursorMoves) {
-                if (!self.input().pad_dir_down(m.dir)) continue;
-                const double nx = self.x + m.dx, ny = self.y + m.dy;
-                if (!self.place_meeting(nx, ny, T::SOLIDPLYBLK)) {
-                    self.x = nx;
-                    self.y = ny;
-                }
-                return;
-            }
-        })
+        .on_main([](Self& self) { step_cursor(self); })
         .on_collision(T::CONTINUEYES,
                       [](Self& self, Self&) {
                           if (!choosing(self)) return;
@@ -96,18 +74,10 @@ void define_flow(eng::World& world) {
         self.game().restartok = 1;
     });
 
-    // PRESENTS starts every new game. Until the front end exists it leads
-    // straight into the first stage with fighter code 1; the front-end rooms
-    // replace that road.
-    world.rooms().on_create("PRESENTS", [](eng::Scope& s) {
-        new_game_reset(s);
-        s.game().pone = 1;
-        s.room_goto("WARHAMMERONE");
-    });
-
-    // A stand-in for the world map until the front end builds it: it goes on
-    // to the first stage, so that a continue or the sabre relic plays on.
-    world.rooms().on_create("LANDSOFOSKARA", [](eng::Scope& s) { s.room_goto("WARHAMMERONE"); });
+    // PRESENTS starts every new game: the reset, then the maker's splash
+    // that the room holds, which moves on to the intro pan after it in the
+    // room order (front/startup.cpp).
+    world.rooms().on_create("PRESENTS", [](eng::Scope& s) { new_game_reset(s); });
 }
 
 }  // namespace game

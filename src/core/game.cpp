@@ -6,8 +6,14 @@
 #include "core/fighters/roster.h"
 #include "core/game_state.h"
 #include "core/player_core.h"
+#include "core/player_two/body.h"
 #include "enemies/enemies.h"
 #include "enemies/stand_ins.h"
+#include "front/map.h"
+#include "front/menus.h"
+#include "front/select.h"
+#include "front/startup.h"
+#include "front/title.h"
 #include "stage/effects.h"
 #include "stage/floors.h"
 #include "weapons/families.h"
@@ -36,6 +42,16 @@ void define_game(eng::World& world) {
     define_hurt(world);
     define_hud(world);
     define_stomps(world);
+    define_player_two(world);
+    define_checkpoints(world);
+    define_pause(world);
+    define_map(world);
+    define_menu_tiles(world);
+    define_saves(world);
+    define_music(world);
+    define_startup(world);
+    define_title(world);
+    define_select(world);
     define_bosses(world);
 }
 

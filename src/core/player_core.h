@@ -3,6 +3,9 @@
 // and the game flow (new-game reset, continue, game over).
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/self.h"
 #include "engine/world.h"
 
@@ -36,5 +39,22 @@ void define_stomps(eng::World& world);
 
 // Brings up the combo display DRAWCOMBOSYSTEM unless one is already up.
 void show_combo(const eng::Scope& s);
+
+// A stage room's checkpoint place, where both players start once a checkpoint
+// was reached.
+struct CheckpointPlace {
+    const char* room;
+    double x, y;
+};
+std::optional<CheckpointPlace> checkpoint_place(const std::string& room);
+// The stage rooms' start-up code: with a checkpoint reached, every player-one
+// and player-two anchor to the room's checkpoint place. A stage room that
+// gets start-up code of its own calls this from it.
+void checkpoint_start(const eng::Scope& s);
+// The red flag's creation, the checkpoint clearer, and the start-up code of
+// the stage rooms that have a checkpoint place.
+void define_checkpoints(eng::World& world);
+// The in-stage menu: its opener OPENMENU, the menu GAMEMENU and its picture.
+void define_pause(eng::World& world);
 
 }  // namespace game

@@ -399,6 +399,8 @@ void define_shots(eng::Types& types) {
         define_shot(types, r, r.type, r.sprite);
         if (r.twin != eng::kNoType) define_shot(types, r, r.twin, r.twin_sprite);
     }
+    define_bombs(types);
+    define_axes(types);
 
     // The ultra shot shows view 1 while it flies; it has no end of its own.
     types.define(T::WEAPONULTRA)

@@ -10,4 +10,10 @@ namespace game {
 // phoenix powers. The fighters make them through weapons/throws.h.
 void define_shots(eng::Types& types);
 
+// Called by define_shots: the bombs that burst into the player-side
+// explosion (weapons/bombs.cpp), and the thrown axes with the axes lying on
+// the floor (weapons/axes.cpp).
+void define_bombs(eng::Types& types);
+void define_axes(eng::Types& types);
+
 }  // namespace game

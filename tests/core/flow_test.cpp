@@ -31,7 +31,7 @@ TEST(NewGameReset, PresentsRestoresTheDefaultsAndLeavesTheRestAlone) {
     h.start();
     EXPECT_EQ(h.world.globals().reset_count(), 130);
     for (const eng::GlobalSlot& s : h.world.globals().slots()) {
-        if (!s.reset || s.name == "pone") continue;
+        if (!s.reset) continue;
         EXPECT_EQ(*s.value, s.initial) << s.name;
     }
     EXPECT_EQ(g.hurtme, 1);
@@ -49,12 +49,9 @@ TEST(NewGameReset, PresentsRestoresTheDefaultsAndLeavesTheRestAlone) {
     EXPECT_EQ(g.igotjai, 1);
     EXPECT_EQ(g.igotdstaff, 4);
 
-    // Until the front end exists, PRESENTS leads into the first stage with
-    // fighter code 1, after its own first frame.
-    EXPECT_EQ(g.pone, 1);
-    EXPECT_EQ(h.world.room_name(), "PRESENTS");
+    // PRESENTS itself holds the splash: the reset leads nowhere by itself.
     h.step();
-    EXPECT_EQ(h.world.room_name(), "WARHAMMERONE");
+    EXPECT_EQ(h.world.room_name(), "PRESENTS");
 }
 
 TEST(NewGameReset, StartCoinsZeroClearsCoinsOnEveryEntryButNotContinues) {

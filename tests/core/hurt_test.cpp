@@ -22,13 +22,13 @@ void PrintTo(const Tint& t, std::ostream* os) {
 
 class Hurt : public ::testing::Test {
    protected:
-    // Player one is an anchor that stays one (a code that names no fighter).
+    // The players are anchors that stay anchors (codes that name no fighter).
     void build(bool two_players = false) {
         eng::RoomDef& r = h.stage();
         h.place(r, T::PLAYERDUMMY, 300, 400);
         h.place(r, T::HEALTHSELECT, 0, 0);
         h.flow_rooms();
-        h.g().pone = 99;
+        h.plain_players();
         h.world.set_lives(3);
         h.start();
         if (two_players) two = h.make(T::PLAYERDUMMYTWO, 340, 400);

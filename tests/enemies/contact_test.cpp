@@ -43,6 +43,7 @@ struct Touch {
                           [](Self& self, Self&) { game::bounce_contact(self, T::PLAYERDUMMY); })
             .on_collision(T::PLAYERDUMMYTWO,
                           [](Self& self, Self&) { game::bounce_contact(self, T::PLAYERDUMMYTWO); });
+        h.plain_players();
         h.start();
         h.make_sized(T::MAINFLOORSOLID, 0, kGround, 2000, 40);
         h.world.set_health(100);
@@ -386,7 +387,8 @@ TEST(BounceContact, StompsAt41AndElseCostsFivePerFrameForEitherPlayer) {
         {"standing, in the cool-down", false, 0, 0, -1, 0, false, 90},
         {"standing, aiming up", false, 0, 0, 2, 1, false, 100},
         {"player two standing", true, 0, 0, -1, 1, false, 90},
-        {"player two stomps", true, 10, 3, -1, 1, true, 100},
+        // Above the ground: player two's own anchor lands on the ground it touches.
+        {"player two stomps", true, -1, 3, -1, 1, true, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,6 +18,7 @@ constexpr double kGround = 500;
 struct Stage {
     test::GameHarness h;
     Stage() {
+        h.plain_players();
         h.start();
         h.make_sized(T::MAINFLOORSOLID, 0, kGround, 2000, 32);
     }

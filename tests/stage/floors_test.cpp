@@ -18,7 +18,10 @@ using eng::Self;
 using eng::TypeId;
 
 struct Floors {
-    Floors() { h.start(); }
+    Floors() {
+        h.plain_players();
+        h.start();
+    }
     Self put(TypeId t, double left, double top, double w, double ht) {
         return h.self(h.make_sized(t, left, top, w, ht));
     }
@@ -154,7 +157,7 @@ TEST(Floors, TheJadeFloorFallsOnItsTwentiethContactAndOnlyThen) {
     {
         Floors s;
         const Self jade = s.put(T::JADEFLOORLINEE, 900, 500, 96, 16);
-        const Self one = s.body(T::ARGUSALT, 950, 510);
+        const Self one = s.body(T::PLAYERDUMMY, 950, 510);
         s.h.step(10);
         s.move_away(one);
         s.h.step(5);
@@ -173,7 +176,7 @@ TEST(Floors, TheJadeFloorFallsOnItsTwentiethContactAndOnlyThen) {
     {
         Floors s;
         const Self jade = s.put(T::JADEFLOORLINEE, 900, 500, 96, 16);
-        const Self one = s.body(T::ARGUSALT, 950, 510);
+        const Self one = s.body(T::PLAYERDUMMY, 950, 510);
         s.h.step(19);
         const Self two = s.body(T::PLAYERDUMMYTWO, 960, 510);
         s.h.step();
@@ -226,7 +229,7 @@ TEST(Floors, TheWrappingFloorsComeBackInAtTheOppositeEdge) {
 }
 
 TEST(Floors, TheBlocksActOnEitherPlayerInEveryFrameOfContact) {
-    for (const TypeId player : {T::ARGUSALT, T::PLAYERDUMMYTWO}) {
+    for (const TypeId player : {T::PLAYERDUMMY, T::PLAYERDUMMYTWO}) {
         SCOPED_TRACE(player);
         Floors s;
         // The bounce block turns the vertical motion round, frame after frame.
@@ -261,7 +264,7 @@ TEST(Floors, TheBlocksActOnEitherPlayerInEveryFrameOfContact) {
 }
 
 TEST(Floors, RubbleCrumblesIntoSmokeAtPlayerOneOnly) {
-    for (const TypeId player : {T::ARGUSALT, T::PLAYERDUMMYTWO}) {
+    for (const TypeId player : {T::PLAYERDUMMY, T::PLAYERDUMMYTWO}) {
         SCOPED_TRACE(player);
         Floors s;
         const Self rubble = s.h.self(s.h.make(T::RUBBLEMOVING, 500, 400));
@@ -271,7 +274,7 @@ TEST(Floors, RubbleCrumblesIntoSmokeAtPlayerOneOnly) {
         EXPECT_LE(speed, 20);
         s.body(player, rubble.x + rubble.hspeed, 430);
         s.h.step();
-        const bool one = player == T::ARGUSALT;
+        const bool one = player == T::PLAYERDUMMY;
         EXPECT_EQ(s.h.count(T::RUBBLEMOVING), one ? 0 : 1);
         EXPECT_EQ(s.h.starts_of(Snd::EMBERS), one ? 1 : 0);
         int smoke = 0;

@@ -49,6 +49,13 @@ class GameHarness {
         world.start(order.front());
     }
 
+    // Player anchors made from now on stay plain anchors: codes that name no
+    // fighter, for tests of what the anchors themselves meet.
+    void plain_players() {
+        g().pone = 99;
+        g().ptwo = 40;
+    }
+
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world.step(devices);
     }

@@ -49,14 +49,17 @@ class Fighter {
    public:
     explicit Fighter(const FighterProfile& p) : p_(p) {}
 
-    void create(Self& self) const { ready_fighter(self, p_.super_uses); }
+    void create(Self& self) const {
+        if (p_.at_creation) p_.at_creation(self);
+        ready_fighter(self, p_.super_uses);
+    }
 
     void main_update(Self& self) const {
         GameState& g = self.game();
         ultra_or_low_health(self, g);
         floor_gravity(self);
-        ride(self, T::RIVERMOVINGFLOOR);
-        ride(self, T::MOVINGFLOOR);
+        ride(self, T::RIVERMOVINGFLOOR, p_.first_halving_floor);
+        ride(self, T::MOVINGFLOOR, T::MOVINGFLOOR);
         water(self, g);
         if (is(g.keyjoy, 1)) joystick_scheme(self, g);
         if (is(g.keyjoy, 0)) keyboard_scheme(self, g);
@@ -91,6 +94,7 @@ class Fighter {
             const Throw& t =
                 is(g.iamultra, 1) ? ultra_throw() : (joystick ? p_.joy_shot : p_.key_shot);
             throw_shot(self, t, is(g.direc, 1) ? 1 : -1);
+            if (!is(g.iamultra, 1) && p_.after_shot) p_.after_shot(self);
         }
         g.okshoot = 0;
         self.set_timer(1, p_.shot_cooldown);
@@ -163,7 +167,10 @@ class Fighter {
         g.inwater = 1;
         self.sound_play(Snd::SPLASH);
     }
-    void spring(Self& self) const { self.vspeed += p_.spring_impulse; }
+    void spring(Self& self) const {
+        if (p_.spring_stands) stand(self);
+        self.vspeed += p_.spring_impulse;
+    }
     static void hazard(Self& self) {
         GameState& g = self.game();
         if (!is(g.hurtme, 1) || !(is(g.direc, 1) || is(g.direc, -1))) return;
@@ -194,8 +201,9 @@ class Fighter {
 
     // Halves a fast fall onto the floor, then rides it while the foot point
     // lies on it: kept ride_depth inside where it stands after this frame.
-    void ride(Self& self, TypeId floor) const {
-        if (self.vspeed > p_.fast_fall && self.place_meeting(self.x, self.y + self.vspeed, floor))
+    void ride(Self& self, TypeId floor, TypeId halving_floor) const {
+        if (self.vspeed > p_.fast_fall &&
+            self.place_meeting(self.x, self.y + self.vspeed, halving_floor))
             self.vspeed = self.vspeed / 2;
         const auto f = underfoot(self, floor);
         if (!f || self.vspeed < 0) return;
@@ -230,9 +238,11 @@ class Fighter {
         const double to = self.x + p_.walk_step * side;
         if (self.place_free(to, self.y)) {
             self.x = to;
-        } else if (self.place_free(to, self.y - p_.slope_step)) {
+        } else if (const double dy =
+                       side > 0 && p_.slope_right_down ? p_.slope_step : -p_.slope_step;
+                   self.place_free(to, self.y + dy)) {
             self.x = to;
-            self.y -= p_.slope_step;
+            self.y += dy;
             self.move_contact_solid(270, p_.slope_step);
         }
     }
@@ -245,21 +255,35 @@ class Fighter {
     }
 
     void grab(Self& self, GameState& g, bool held) const {
-        if (!self.place_meeting(self.x, self.y, T::CLIMBABLE)) {
+        if (!self.place_meeting(self.x, self.y, p_.climbable)) {
             g.hanged = 0;
             return;
         }
         g.hangme = 1;
         if (!held) return;
-        self.set_sprite(p_.climb);
+        show(self, look(self).climb);
         g.hanged = 1;
         self.gravity = 0;
         self.vspeed = 0;
     }
 
+    // The sprites worn now: the second look while its condition holds.
+    const FighterProfile& look(const Self& self) const {
+        const bool second = p_.second_look && p_.second_look_when && p_.second_look_when(self);
+        return second ? *p_.second_look : p_;
+    }
+    // A role without a sprite (kNoSprite) leaves the sprite as it is.
+    static void show(const Self& self, eng::SpriteId s) {
+        if (s != eng::kNoSprite) self.set_sprite(s);
+    }
     static void sprite_of_facing(const Self& self, double direc, eng::SpriteId r, eng::SpriteId l) {
-        if (is(direc, 1)) self.set_sprite(r);
-        if (is(direc, -1)) self.set_sprite(l);
+        if (is(direc, 1)) show(self, r);
+        if (is(direc, -1)) show(self, l);
+    }
+    eng::SpriteId joy_jump(const Self& self, int side) const {
+        const FighterProfile& lk = look(self);
+        const eng::SpriteId s = side > 0 ? lk.joy_jump_r : lk.joy_jump_l;
+        return s != eng::kNoSprite ? s : (side > 0 ? lk.jump_r : lk.jump_l);
     }
 
     void joystick_scheme(Self& self, GameState& g) const {
@@ -269,7 +293,7 @@ class Fighter {
         const int side = side_of(code);
         if (is(g.hanged, 1)) {
             self.gravity = 0;
-            self.set_sprite(p_.climb);
+            show(self, look(self).climb);
             switch (code) {
                 case stick::Up:
                     climb_move(self, 0, -c);
@@ -297,14 +321,14 @@ class Fighter {
             walk(self, side);
         }
         if (side != 0) g.direc = side;
-        if (side != 0 && is(g.jumpok, 1)) self.set_sprite(side > 0 ? p_.walk_r : p_.walk_l);
-        if (side != 0 && is(g.jumpok, 0) && is(g.jump, 1))
-            self.set_sprite(side > 0 ? p_.jump_r : p_.jump_l);
+        if (side != 0 && is(g.jumpok, 1))
+            show(self, side > 0 ? look(self).walk_r : look(self).walk_l);
+        if (side != 0 && is(g.jumpok, 0) && is(g.jump, 1)) show(self, joy_jump(self, side));
         if (code == stick::Neutral) {
             if (self.joy_button_down(1, kJoyShot))
-                sprite_of_facing(self, g.direc, p_.shoot_r, p_.shoot_l);
+                sprite_of_facing(self, g.direc, look(self).shoot_r, look(self).shoot_l);
             else
-                sprite_of_facing(self, g.direc, p_.stand_r, p_.stand_l);
+                sprite_of_facing(self, g.direc, look(self).stand_r, look(self).stand_l);
         }
     }
 
@@ -318,16 +342,16 @@ class Fighter {
         if (hanging() && w) {
             self.gravity = 0;
             climb_move(self, 0, -c);
-            self.set_sprite(p_.climb);
+            show(self, look(self).climb);
         }
         if (a && hanging()) {
-            self.set_sprite(p_.climb);
+            show(self, look(self).climb);
             self.gravity = 0;
             g.direc = -1;
             climb_move(self, -c, 0);
         }
         if (d && hanging()) {
-            self.set_sprite(p_.climb);
+            show(self, look(self).climb);
             self.gravity = 0;
             g.direc = 1;
             climb_move(self, c, 0);
@@ -335,7 +359,7 @@ class Fighter {
         if (s && hanging()) {
             self.gravity = 0;
             climb_move(self, 0, c);
-            self.set_sprite(p_.climb);
+            show(self, look(self).climb);
         }
         if (!hanging() && a) walk(self, -1);
         if (!hanging() && d) walk(self, 1);
@@ -344,19 +368,22 @@ class Fighter {
         const bool jumping = is(g.jump, 1) && is(g.jumpok, 0);
         if (d) {
             g.direc = 1;
-            if (standing) self.set_sprite(p_.walk_r);
+            if (standing) show(self, look(self).walk_r);
         }
         if (a) {
             g.direc = -1;
-            if (standing) self.set_sprite(p_.walk_l);
+            if (standing) show(self, look(self).walk_l);
         }
-        if (d && jumping && !hanging()) self.set_sprite(p_.jump_r);
-        if (a && jumping && !hanging()) self.set_sprite(p_.jump_l);
+        if (d && jumping && !hanging()) show(self, look(self).jump_r);
+        if (a && jumping && !hanging()) show(self, look(self).jump_l);
         const bool cooling = is(g.okshoot, 0);
-        if (k && cooling) sprite_of_facing(self, g.direc, p_.shoot_r, p_.shoot_l);
-        const bool at_rest = !k && standing && is(g.jump, 0) && cooling;
-        if (at_rest && !d && is(g.direc, 1)) self.set_sprite(p_.stand_r);
-        if (at_rest && !a && is(g.direc, -1)) self.set_sprite(p_.stand_l);
+        if (k && cooling) sprite_of_facing(self, g.direc, look(self).shoot_r, look(self).shoot_l);
+        const auto idle_key = [&](int key, bool held) {
+            return p_.idle_keys_direct ? self.key_down_direct(key) : held;
+        };
+        const bool at_rest = !idle_key(kKeyShot, k) && standing && is(g.jump, 0) && cooling;
+        if (at_rest && !idle_key(kKeyD, d) && is(g.direc, 1)) show(self, look(self).stand_r);
+        if (at_rest && !idle_key(kKeyA, a) && is(g.direc, -1)) show(self, look(self).stand_l);
     }
 
     // Whether the fighter may jump from where it stands.
@@ -446,7 +473,7 @@ eng::TypeBuilder define_template_fighter(eng::Types& types, TypeId type,
                           Fighter::land_from_above(self, floor);
                           Fighter::stand(self);
                       })
-        .on_collision(T::ONEWAYPLATFORM,
+        .on_collision(profile.ledge_floor,
                       [](Self& self, Self& floor) {
                           Fighter::land_from_above(self, floor);
                           Fighter::stand(self);

@@ -5,6 +5,9 @@
 // single handlers on the returned builder.
 #pragma once
 
+#include <memory>
+
+#include "assets/type_ids.h"
 #include "engine/core.h"
 #include "engine/self.h"
 #include "engine/types.h"
@@ -38,6 +41,12 @@ struct FighterProfile {
     double ride_depth = 2;
     double spring_impulse = -26;
     double landing_reach = 12;
+    // Terrain types and rules in which the last family's body differs.
+    bool slope_right_down = false;  // a blocked step right is retried lower, not higher
+    eng::TypeId first_halving_floor = T::RIVERMOVINGFLOOR;  // halving before the raft ride
+    eng::TypeId ledge_floor = T::ONEWAYPLATFORM;  // the one-way floor landed on from above
+    eng::TypeId climbable = T::CLIMBABLE;
+    bool idle_keys_direct = false;  // the keyboard's standing sprites read K, A, D directly
 
     // Cool-downs and limits.
     double shot_cooldown = 20;
@@ -48,6 +57,21 @@ struct FighterProfile {
     int ultra_star_colour = 12775676;
     double coins_per_continue = 600;
     double potion_health = 100;
+
+    // Where a fighter of the template's own family differs. A sprite role
+    // left at kNoSprite leaves the sprite as it is when its rule applies.
+    // Jump sprites on the joystick scheme (kNoSprite: the keyboard's).
+    eng::SpriteId joy_jump_r = eng::kNoSprite, joy_jump_l = eng::kNoSprite;
+    // A second set of sprites (only its sprite fields are read), worn while
+    // `second_look_when` holds: the axe fighter without its axe.
+    std::shared_ptr<const FighterProfile> second_look;
+    bool (*second_look_when)(const eng::Self&) = nullptr;
+    // Runs first in the creation.
+    void (*at_creation)(eng::Self&) = nullptr;
+    // Runs after each ordinary shot made (not after the ultra shot).
+    void (*after_shot)(eng::Self&) = nullptr;
+    // The spring pad also marks the fighter as standing.
+    bool spring_stands = false;
 };
 
 // The profile of MERCILESSALT, the template itself.

@@ -1,0 +1,114 @@
+// Player two: the anchor PLAYERDUMMYTWO that turns into the fighter `ptwo`
+// names, the revive timer, and the player-two fighter body, one definition
+// told apart per type by a profile (sprites, shot and the body's parameter
+// table). The roster is the list of profiles.
+#pragma once
+
+#include "engine/core.h"
+#include "engine/self.h"
+#include "engine/types.h"
+#include "engine/world.h"
+#include "weapons/throws.h"
+
+namespace game {
+
+// The silver tint every player two starts with.
+inline constexpr int kPlayerTwoTint = 12632256;
+
+// Joystick 2's buttons.
+inline constexpr int kTwoJump = 1, kTwoShot = 2, kTwoStrike = 3, kTwoSuper = 3, kTwoSuperFour = 4,
+                     kTwoRejoin = 8;
+
+struct TwoProfile {
+    eng::TypeId type = eng::kNoType;
+
+    // Pose set; climb kNoSprite: hanging keeps the sprite it had.
+    eng::SpriteId stand_r = eng::kNoSprite, stand_l = eng::kNoSprite;
+    eng::SpriteId walk_r = eng::kNoSprite, walk_l = eng::kNoSprite;
+    eng::SpriteId flip_r = eng::kNoSprite, flip_l = eng::kNoSprite;
+    eng::SpriteId shoot_r = eng::kNoSprite, shoot_l = eng::kNoSprite;
+    eng::SpriteId climb = eng::kNoSprite;
+    bool rest_frame_kept = false;  // hanging still leaves the climb frame alone
+
+    Throw shot;
+
+    // Motion and terrain.
+    double walk_step = 11.8;
+    double step_height = 8;       // the walk's fallback when the straight move is blocked
+    bool right_steps_up = false;  // false: the right fallback goes down under an overhang
+    double climb_step = 8;
+    double jump_speed = -15;
+    double probe_side = 40;        // MAINFLOOR probes beside the fighter
+    double solid_probe_side = 10;  // MAINFLOORSOLID probes
+    double air_gravity = 0.6;
+    double water_gravity = 1;
+    double water_fall_cap = 14.5;
+    double fast_fall = 6;  // above this a fall onto a MOVINGFLOOR is halved
+    double ride_depth = 2;
+    double spring_impulse = -26;
+    eng::SoundId spring_sound = -1;  // none
+
+    // Buttons and cool-downs.
+    bool four_button = false;  // button 3 strikes, button 4 the super
+    double shot_cooldown = 20;
+    double super_cooldown = 40;
+    double strike_cooldown = 12;
+};
+
+// The blocks of the body, for the fighters that assemble their own update
+// from them (MERCILESSTWO).
+class TwoBody {
+   public:
+    explicit TwoBody(const TwoProfile& p) : p_(p) {}
+    const TwoProfile& profile() const { return p_; }
+
+    // Tint, not hanging, view 0 shown, gravity down.
+    void create(eng::Self& self) const;
+    // The floor, water-and-hang, climb and walk blocks in their order.
+    void main_update(eng::Self& self) const;
+
+    // Gravity and the rides on rafts and moving platforms.
+    void floor_block(eng::Self& self) const;
+    // Its parts: the gravity by what lies below (a rider of `floor` falls
+    // only while rising), the halving of a fast fall onto a MOVINGFLOOR, and
+    // the ride on the `floor` under the foot point.
+    void gravity_by(eng::Self& self, eng::TypeId floor) const;
+    void halve_fall(eng::Self& self) const;
+    void ride(eng::Self& self, eng::TypeId floor) const;
+    void water_block(eng::Self& self) const;
+    void climb_block(eng::Self& self) const;
+    void walk_block(eng::Self& self) const;
+
+    void jump(eng::Self& self) const;
+    void shoot(eng::Self& self) const;
+    void super_power(eng::Self& self) const;
+    void spring(eng::Self& self) const;
+
+   private:
+    void show_climb(const eng::Self& self) const;
+    bool jump_probes(const eng::Self& self) const;
+    TwoProfile p_;
+};
+
+// The fighter type `ptwo` names; kNoType for codes that name none (15, and
+// everything outside 0 to 36, fractions included).
+eng::TypeId two_fighter_for_code(double ptwo);
+// Whether the anchor's change into that fighter runs the fighter's creation.
+bool two_fighter_runs_creation(double ptwo);
+
+// Defines `p.type` as a player-two fighter, a child of PLAYERDUMMYTWO. The
+// builder is returned so that a fighter can replace single handlers.
+eng::TypeBuilder define_two_fighter(eng::Types& types, const TwoProfile& p);
+
+// The roster: every player-two fighter type.
+void define_two_roster(eng::Types& types);
+// MERCILESSTWO, the four-button fighter of code 0.
+void define_merciless_two(eng::Types& types);
+
+// The anchor PLAYERDUMMYTWO, its contacts and the revive timer.
+void define_anchor_two(eng::World& world);
+
+// Everything of player two; called once from define_game.
+void define_player_two(eng::World& world);
+
+}  // namespace game

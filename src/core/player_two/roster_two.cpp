@@ -1,0 +1,154 @@
+// Player two's roster: the fighter types that `ptwo` names, each the
+// player-two body with its pose set and shot. The fighters of codes 9 to 14
+// and 25 to 36 have the body with their shot and no sprites of their own
+// yet; they show the anchor's picture until their art comes.
+#include <cmath>
+#include <vector>
+
+#include "assets/catalog.h"
+#include "assets/type_ids.h"
+#include "core/player_two/body.h"
+
+namespace game {
+
+using eng::TypeId;
+
+namespace {
+
+// Throws of player-two fighters that the fighters' throw table does not hold.
+Throw throw_two(TypeId right, TypeId left, double dy, double speed, double dir_right,
+                double dir_left) {
+    Throw t;
+    t.right = right;
+    t.left = left;
+    t.dy = dy;
+    t.speed = speed;
+    t.dir_right = dir_right;
+    t.dir_left = dir_left;
+    return t;
+}
+
+struct Row {
+    TypeId type;
+    eng::SpriteId stand_r, stand_l, walk_r, walk_l, flip_r, flip_l, shoot_r, shoot_l, climb;
+    bool rest_frame_kept;
+};
+
+// The pose sets. Where a type has no sprite of its own for a role it shows
+// the one named. MERCILESSTWO is defined on its own (merciless_two.cpp).
+const std::vector<Row>& rows() {
+    using namespace Spr;
+    constexpr eng::SpriteId none = eng::kNoSprite;
+    static const std::vector<Row> r = {
+        {T::MERCILESSALTTWO, mercilessRAlt, mercilessLAlt, mercilessRwalkAlt, mercilessLwalkAlt,
+         mercilessAltFlipR, mercilessAltFlipL, mercilessShootRAlt, mercilessShootLAlt,
+         mercilessaltclimb, false},
+        // The base Urek's jump pose is its own fighter's business.
+        {T::UREKTWO, urekR, urekL, urekWalkR, urekWalkL, urekR, urekL, urekshootR, urekshootL,
+         urekclimb, false},
+        {T::UREKALTTWO, urekAltR, urekAltL, urekWalkAltR, urekWalkAltL, urekAltR, urekAltL,
+         urekshootAltR, urekshootAltL, urekAltclimb, true},
+        {T::CHARLIETWO, charlieR, charlieL, charlieRwalk, charlieLwalk, charlieflipR, charlieflipL,
+         charlieshootR, charlieshootL, charlieclimb, false},
+        {T::CHARLIEALTTWO, charlieAltR, charlieAltL, charlieWalkAltR, charlieWalkAltL,
+         charlieflipAltR, charlieflipAltL, charlieShootAltR, charlieShootAltL, charlieAltclimb,
+         false},
+        {T::JOSHUATWO, joshuaR, joshuaL, joshuaRwalk, joshuaLwalk, joshuaflipR, joshuaflipL,
+         joshuashootR, joshuashootL, joshuaclimb, false},
+        {T::JOSHUAALTTWO, joshuaAltR, joshuaAltL, joshuaWalkAltR, joshuaWalkAltL, joshuaFlipAltR,
+         joshuaFlipAltL, joshuaShootAltR, joshuaShootAltL, joshuaClimbAlt, false},
+        {T::DYNAMOTWO, dynamoR, dynamoL, dynamoRwalk, dynamoLwalk, dynamoR, dynamoL, dynamoshootR,
+         dynamoshootL, dynamoclimb, false},
+        {T::DYNAMOALTTWO, dynamoAltR, dynamoAltL, dynamoWalkAltR, dynamoWalkAltL, dynamoAltR,
+         dynamoAltL, dynamoAltShootR, dynamoAltShootL, dynamoAltclimb, false},
+        // Without the axe; the carried axe's poses are the Megalus fighter's own.
+        {T::MEGALUSTWO, megalusR, megalusL, megaluswalkR, megaluswalkL, megaluswalkR, megaluswalkL,
+         megalusR, megalusL, megalusclimb, false},
+        {T::MEGALUSALTTWO, megalusAltR, megalusAltL, megalusWalkAltR, megalusWalkAltL, megalusAltR,
+         megalusAltL, megalusshootAltR, megalusshootAltL, megalusAltclimb, false},
+        // No climb sprite: hanging keeps the sprite the fighter had.
+        {T::TESHINTWO, teshinR, teshinL, teshinAltR, teshinAltL, teshinflipR, teshinflipL,
+         teshinshootR, teshinshootL, none, true},
+        {T::TESHINALTTWO, teshinAltR, teshinAltL, teshinWalkAltR, teshinWalkAltL, teshinFlipAltR,
+         teshinFlipAltL, teshinShootAltR, teshinShootAltL, none, false},
+        {T::SPEEDFIRETWO, speedfireR, speedfireL, speedfireRwalk, speedfireLwalk, speedfireflipR,
+         speedfireflipL, speedfireR, speedfireL, none, false},
+        {T::SPEEDFIREALTTWO, speedfireAltR, speedfireAltL, speedfireAltWalkR, speedfireAltWalkL,
+         speedfireFlipAltR, speedfireFlipAltL, speedfireAltR, speedfireAltL, none, false},
+        {T::GATEKEEPERTWO, keeperR, keeperL, keeperRwalk, keeperLwalk, keeperR, keeperL, keeperR,
+         keeperL, keeperclimb, false},
+        {T::GATEKEEPERALTTWO, keeperAltR, keeperAltL, keeperAltWalkR, keeperAltWalkL, keeperAltR,
+         keeperAltL, keeperAltR, keeperAltL, keeperAltclimb, false},
+    };
+    return r;
+}
+
+Throw shot_of(TypeId type) {
+    switch (type) {
+        case T::JOSHUATWO:
+        case T::JOSHUAALTTWO:
+            return throw_two(T::WEAPONgrenaderR, T::WEAPONgrenaderR, -14, 30, 350, 190);
+        case T::DYNAMOTWO:
+        case T::DYNAMOALTTWO:
+            return throw_two(T::WEAPONeggsploderR, T::WEAPONeggsploderL, -25, 16, 30, 150);
+        case T::MEGALUSTWO:
+        case T::MEGALUSALTTWO:
+            return throw_two(T::WEAPONaxeR, T::WEAPONaxeL, -25, 10, 30, 150);
+        default:
+            break;
+    }
+    const Throw* t = throw_of(type);
+    return t ? *t : Throw{};
+}
+
+// The base and alternate types of codes 9 to 14, then the pairs of 31 to 36.
+constexpr TypeId kLaterFighters[] = {
+    T::DRAGONSLAYERTWO, T::DRAGONSLAYERALTTWO, T::DIADEMTWO,     T::DIADEMALTTWO,
+    T::KARTHUNETWO,     T::KARTHUNEALTTWO,     T::HHUNTERTWO,    T::HHUNTERALTTWO,
+    T::WATERANGELTWO,   T::WATERANGELALTTWO,   T::SENTRYTWO,     T::SENTRYALTTWO,
+    T::EMERALDKINGTWO,  T::EMERALDKINGALTTWO,  T::SENORELOTETWO, T::SENORELOTEALTTWO,
+    T::DONVINCHITWO,    T::DONVINCHIALTTWO,
+};
+
+}  // namespace
+
+TypeId two_fighter_for_code(double ptwo) {
+    if (ptwo != std::floor(ptwo) || ptwo < 0 || ptwo > 36) return eng::kNoType;
+    const int code = static_cast<int>(ptwo);
+    if (code <= 14) return T::MERCILESSTWO + 2 * code;
+    if (code == 15) return eng::kNoType;  // names no fighter of the game
+    if (code <= 30) return T::MERCILESSALTTWO + 2 * (code - 16);
+    return T::EMERALDKINGTWO + (code - 31);
+}
+
+bool two_fighter_runs_creation(double ptwo) {
+    return ptwo >= 31 && ptwo <= 36;
+}
+
+void define_two_roster(eng::Types& types) {
+    for (const Row& r : rows()) {
+        TwoProfile p;
+        p.type = r.type;
+        p.stand_r = r.stand_r;
+        p.stand_l = r.stand_l;
+        p.walk_r = r.walk_r;
+        p.walk_l = r.walk_l;
+        p.flip_r = r.flip_r;
+        p.flip_l = r.flip_l;
+        p.shoot_r = r.shoot_r;
+        p.shoot_l = r.shoot_l;
+        p.climb = r.climb;
+        p.rest_frame_kept = r.rest_frame_kept;
+        p.shot = shot_of(r.type);
+        p.four_button = r.type == T::UREKTWO;
+        define_two_fighter(types, p);
+    }
+    for (const TypeId t : kLaterFighters) {
+        TwoProfile p;
+        p.type = t;
+        p.shot = shot_of(t);
+        define_two_fighter(types, p);
+    }
+}
+
+}  // namespace game
