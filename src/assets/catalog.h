@@ -359,6 +359,10 @@
     X(eggsploderR, Shot, 16, 16, 2, 8, 16)                \
     X(eggsploderL, Shot, 16, 16, 2, 8, 16)                \
     X(axeR, Shot, 32, 32, 2, 16, 32)                      \
+    X(reaperR, Shot, 32, 32, 2, 16, 16)                   \
+    X(reaperL, Shot, 32, 32, 2, 16, 16)                   \
+    X(bloodreaperR, Shot, 32, 32, 2, 16, 16)              \
+    X(bloodreaperL, Shot, 32, 32, 2, 16, 16)              \
     X(axeL, Shot, 32, 32, 2, 16, 32)                      \
     X(axepropR, Prop, 32, 16, 1, 16, 16)                  \
     X(axepropL, Prop, 32, 16, 1, 16, 16)                  \

@@ -15,5 +15,6 @@ void define_shots(eng::Types& types);
 // the floor (weapons/axes.cpp).
 void define_bombs(eng::Types& types);
 void define_axes(eng::Types& types);
+void define_reapers(eng::Types& types);
 
 }  // namespace game

@@ -1,16 +1,21 @@
 // The program as a player meets it, checked in the state dump: the road from
 // a fresh start through the splash, the intro and the title to the fighter
-// select and the world map; and a scripted run through the first stage to
-// game over and the new game after it.
+// select and the world map, on through the first stage to its exit and a save
+// on the map that a second run loads; and a scripted run through the first
+// stage to game over and the new game after it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/game.h"
 #include "engine/runner.h"
+#include "support/temp_data_home.h"
 
 namespace {
 
@@ -35,6 +40,20 @@ nlohmann::json run_game(const std::string& frames) {
 
 nlohmann::json run_front(const std::string& frames) {
     return run({}, frames, "front_road.input");
+}
+
+int count(const nlohmann::json& dump, const std::string& type) {
+    int n = 0;
+    for (const auto& i : dump["instances"]) n += i["type"] == type ? 1 : 0;
+    return n;
+}
+
+// What the map shows: every instance by type and place.
+std::multiset<std::tuple<std::string, double, double>> placed(const nlohmann::json& dump) {
+    std::multiset<std::tuple<std::string, double, double>> out;
+    for (const auto& i : dump["instances"])
+        out.emplace(i["type"].get<std::string>(), i["x"].get<double>(), i["y"].get<double>());
+    return out;
 }
 
 int started(const nlohmann::json& dump, const std::string& sound) {
@@ -87,9 +106,42 @@ TEST(FrontRoad, SplashIntroTitleStartAndTheTemplateFighterLeadThroughTheMapIntoT
     // The first stage's tile is open: into the stage with the picked fighter.
     const nlohmann::json stage = run_front("740");
     EXPECT_EQ(stage["room"], "WARHAMMERONE");
-    int fighters = 0;
-    for (const auto& i : stage["instances"]) fighters += i["type"] == "MERCILESSALT" ? 1 : 0;
-    EXPECT_EQ(fighters, 1);
+    EXPECT_EQ(count(stage, "MERCILESSALT"), 1);
+}
+
+// The road on, with the keyboard alone and with a pad: through the first
+// stage to its exit, a save on the map, and a second run that loads it.
+TEST(FrontRoad, TheFirstStageLeadsToItsExitAndTheMapSavedThereIsLoadedByASecondRun) {
+    for (const char* road : {"front_road.input", "front_road_pad.input"}) {
+        SCOPED_TRACE(road);
+        const test::TempDataHome home;
+
+        // Just before the exit the fighter is still in the stage, the next
+        // stage locked; through the exit the map shows its tile open, and
+        // the save tile writes the typed name.
+        const nlohmann::json stage = run({}, "1200", road);
+        EXPECT_EQ(stage["room"], "WARHAMMERONE");
+        EXPECT_EQ(stage["globals"]["towarhammertwo"], 0);
+        const nlohmann::json saved = run({}, "1280", road);
+        EXPECT_EQ(saved["room"], "LANDSOFOSKARA");
+        EXPECT_EQ(saved["globals"]["towarhammertwo"], 1);
+        EXPECT_EQ(count(saved, "TWOWARHAMMER"), 1);
+        EXPECT_EQ(count(saved, "GREYTWOWARHAMMER"), 0);
+        EXPECT_TRUE(std::filesystem::is_regular_file(home.saves() + "/road.sav"));
+
+        // The second run reaches the map from a fresh start with the next
+        // stage locked; after the load tile it holds the saved map: the same
+        // tiles in the same places, the same flags, lives, health and score.
+        const nlohmann::json fresh = run({}, "789", "front_road_load.input");
+        EXPECT_EQ(fresh["room"], "LANDSOFOSKARA");
+        EXPECT_EQ(fresh["globals"]["towarhammertwo"], 0);
+        EXPECT_EQ(count(fresh, "GREYTWOWARHAMMER"), 1);
+        const nlohmann::json loaded = run({}, "800", "front_road_load.input");
+        EXPECT_EQ(loaded["room"], "LANDSOFOSKARA");
+        EXPECT_EQ(loaded["globals"], saved["globals"]);
+        EXPECT_EQ(placed(loaded), placed(saved));
+        for (const char* v : {"lives", "health", "score"}) EXPECT_EQ(loaded[v], saved[v]) << v;
+    }
 }
 
 }  // namespace

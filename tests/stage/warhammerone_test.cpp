@@ -140,3 +140,36 @@ TEST(WarhammerOne, ShotsKillTheFoesBeyondTheStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fighter on the joystick scheme can climb a wall by jumping against it;
+// the ceiling over the room keeps it in at both ends, and the end wall's
+// face above the door is the exit too.
+TEST(WarhammerOne, ClimbingAnEndWallKeepsTheFighterInOrLeadsOut) {
+    struct Case {
+        double x;
+        int stick;  // keypad code: 97 + 3 is left, 97 + 5 right
+        bool leaves;
+    };
+    for (const Case& c : {Case{200, 100, false}, Case{4500, 102, true}}) {
+        SCOPED_TRACE(c.x);
+        Stage s;
+        s.h.g().keyjoy = 1;
+        const eng::Self f = s.fighter();
+        f.x = c.x;
+        f.y = 790;
+        bool left_room = false;
+        for (int frame = 0; frame < 400 && s.h.world.room_name() == "WARHAMMERONE"; ++frame) {
+            s.h.stick(c.stick);
+            s.h.joy_button(1, frame % 15 < 6);
+            s.h.step();
+            if (const eng::Instance* m = s.h.first(T::MERCILESSALT))
+                left_room = left_room || m->x < 0 || m->x > 4800 || m->y < 0;
+        }
+        EXPECT_FALSE(left_room) << "never over the ceiling or past a wall";
+        EXPECT_EQ(s.h.world.room_name() == "LANDSOFOSKARA", c.leaves);
+    }
+}
+
+}  // namespace

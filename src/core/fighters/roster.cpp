@@ -13,11 +13,9 @@ namespace game {
 namespace {
 
 // The roster in its select order: fighter code 2 * place is the base
-// costume, 2 * place + 1 the alternate. Only MERCILESSALT is complete yet.
-// Every other fighter is registered with the creation contract alone and
-// gets its movement, controls and attacks from its own issue: UREKALT,
-// CHARLIEALT, SENTRYALT and JOSHUA to MEGALUSALT as profiles of the
-// template, the others by their own control generations.
+// costume, 2 * place + 1 the alternate. The fighters that no family file
+// builds in full are registered with the creation contract alone until
+// their own control rules are built.
 struct Place {
     eng::TypeId base, alternate;
 };
