@@ -462,4 +462,26 @@ void define_shots(eng::Types& types) {
         .on_timer(0, settle_and_remove);
 }
 
+bool start_super_power(const eng::Self& self, double powertype, bool player_two) {
+    struct Power {
+        eng::TypeId one, two;
+        bool at_view_middle;
+    };
+    static constexpr Power kPowers[] = {
+        {T::PHOENIXPOWERblast, T::TWOPHOENIXPOWERblast, false},
+        {T::PHOENIXPOWERthunder, T::TWOPHOENIXPOWERthunder, true},
+        {T::PHOENIXPOWERrapture, T::TWOPHONIXPOWERrapture, false},
+        {T::PHOENIXPOWERuprising, T::TWOPHOENIXPOWERuprising, false},
+    };
+    for (int k = 0; k < 4; ++k) {
+        if (!eng::approx_eq(powertype, k + 1)) continue;
+        const Power& p = kPowers[k];
+        const eng::View& v = self.view(0);
+        self.create_at(player_two ? p.two : p.one, p.at_view_middle ? v.x + 320 : 0,
+                       p.at_view_middle ? v.y + 240 : 0);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace game

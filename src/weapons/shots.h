@@ -1,6 +1,7 @@
 // The fighters' shots, the ultra shot and the stand-ins of the super powers.
 #pragma once
 
+#include "engine/self.h"
 #include "engine/types.h"
 
 namespace game {
@@ -16,5 +17,10 @@ void define_shots(eng::Types& types);
 void define_bombs(eng::Types& types);
 void define_axes(eng::Types& types);
 void define_reapers(eng::Types& types);
+
+// Makes the super power of power type 1 to 4 (blast, thunder, rapture,
+// uprising) for player one or player two: the thunder at the middle of
+// view 0, the others at the room's origin. False for any other type.
+bool start_super_power(const eng::Self& self, double powertype, bool player_two);
 
 }  // namespace game

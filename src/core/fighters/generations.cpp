@@ -12,6 +12,7 @@
 #include "core/fighters/template.h"
 #include "core/game_state.h"
 #include "engine/input.h"
+#include "weapons/shots.h"
 #include "weapons/throws.h"
 
 namespace game {
@@ -191,17 +192,7 @@ void splash_into(const Self& self, TypeId water, TypeId splash) {
 void super_power(const Self& self) {
     GameState& g = self.game();
     if (!is(g.oksuper, 1) || !(g.superpow > 0)) return;
-    const eng::View& v = self.view(0);
-    if (is(g.powertype, 1))
-        self.create_at(T::PHOENIXPOWERblast, 0, 0);
-    else if (is(g.powertype, 2))
-        self.create_at(T::PHOENIXPOWERthunder, v.x + 320, v.y + 240);
-    else if (is(g.powertype, 3))
-        self.create_at(T::PHOENIXPOWERrapture, 0, 0);
-    else if (is(g.powertype, 4))
-        self.create_at(T::PHOENIXPOWERuprising, 0, 0);
-    else
-        return;
+    if (!start_super_power(self, g.powertype, false)) return;
     g.oksuper = 0;
     g.superpow -= 1;
     self.set_timer(2, kSuperCooldown);
@@ -220,6 +211,38 @@ void fall_death(const Self& self) {
 
 void low_health_warning(const Self& self) {
     if (self.health() < kLowHealth) self.set_timeline(Tl::HURTFLASH, 0, true, false);
+}
+
+// The joystick's actions, alike in ARGUSALT (beside its gamepad) and in the
+// joystick generation: each waits for `keyjoy` 1.
+void joystick_jump(const Self& self) {
+    GameState& g = self.game();
+    if (!is(g.keyjoy, 1)) return;
+    g.jump = 1;
+    g.jumpok = 0;
+    if (jump_probes(self)) self.vspeed = -15;
+    g.hanged = 0;
+}
+void joystick_throw(const Self& self, const Throw& shot) {
+    GameState& g = self.game();
+    if (!is(g.keyjoy, 1) || !is(g.okshoot, 1)) return;
+    if (facing(g.direc))
+        throw_shot(self, is(g.iamultra, 1) ? ultra_throw() : shot, is(g.direc, 1) ? 1 : -1);
+    g.okshoot = 0;
+    self.set_timer(1, kShotCooldown);
+}
+// A melee swing while standing still and facing, lasting `cooldown` frames.
+void joystick_swing(const Self& self, const Swing& hits, SpriteId right, SpriteId left,
+                    double cooldown) {
+    GameState& g = self.game();
+    if (!is(g.keyjoy, 1) || !is(g.jump, 0) || !is(g.jumpok, 1) || !is(g.okshoot, 1) ||
+        !facing(g.direc))
+        return;
+    const bool r = is(g.direc, 1);
+    show(self, r ? right : left);
+    swing(self, hits, r, cooldown);
+    g.okshoot = 0;
+    self.set_timer(1, cooldown);
 }
 
 // The handlers every fighter of both generations has alike.
@@ -484,32 +507,10 @@ class PadFighter {
     }
 
     // ARGUSALT's joystick buttons, beside the gamepad.
-    void joy_jump(Self& self) const {
-        GameState& g = self.game();
-        if (!is(g.keyjoy, 1)) return;
-        g.jump = 1;
-        g.jumpok = 0;
-        if (jump_probes(self)) self.vspeed = -15;
-        g.hanged = 0;
-    }
-    void joy_throw(Self& self) const {
-        GameState& g = self.game();
-        if (!is(g.keyjoy, 1) || !is(g.okshoot, 1)) return;
-        if (facing(g.direc))
-            throw_shot(self, is(g.iamultra, 1) ? ultra_throw() : axe_, is(g.direc, 1) ? 1 : -1);
-        g.okshoot = 0;
-        self.set_timer(1, kShotCooldown);
-    }
+    void joy_jump(Self& self) const { joystick_jump(self); }
+    void joy_throw(Self& self) const { joystick_throw(self, axe_); }
     void joy_swing(Self& self) const {
-        GameState& g = self.game();
-        if (!is(g.keyjoy, 1) || !is(g.jump, 0) || !is(g.jumpok, 1) || !is(g.okshoot, 1) ||
-            !facing(g.direc))
-            return;
-        const bool r = is(g.direc, 1);
-        show(self, r ? m_.look.swing_r : m_.look.swing_l);
-        swing(self, hits_, r, kShotCooldown);
-        g.okshoot = 0;
-        self.set_timer(1, kShotCooldown);
+        joystick_swing(self, hits_, m_.look.swing_r, m_.look.swing_l, kShotCooldown);
     }
 
    private:
@@ -636,32 +637,10 @@ class JoyFighter {
         choose_sprite(self, g, code);
     }
 
-    void jump(Self& self) const {
-        GameState& g = self.game();
-        if (!is(g.keyjoy, 1)) return;
-        g.jump = 1;
-        g.jumpok = 0;
-        if (jump_probes(self)) self.vspeed = -15;
-        g.hanged = 0;
-    }
-    void shoot(Self& self) const {
-        GameState& g = self.game();
-        if (!is(g.keyjoy, 1) || !is(g.okshoot, 1)) return;
-        if (facing(g.direc))
-            throw_shot(self, is(g.iamultra, 1) ? ultra_throw() : shot_, is(g.direc, 1) ? 1 : -1);
-        g.okshoot = 0;
-        self.set_timer(1, kShotCooldown);
-    }
+    void jump(Self& self) const { joystick_jump(self); }
+    void shoot(Self& self) const { joystick_throw(self, shot_); }
     void melee(Self& self) const {
-        GameState& g = self.game();
-        if (!is(g.keyjoy, 1) || !is(g.jump, 0) || !is(g.jumpok, 1) || !is(g.okshoot, 1) ||
-            !facing(g.direc))
-            return;
-        const bool r = is(g.direc, 1);
-        show(self, r ? m_.melee_r : m_.melee_l);
-        swing(self, hits_, r, m_.melee_cooldown);
-        g.okshoot = 0;
-        self.set_timer(1, m_.melee_cooldown);
+        joystick_swing(self, hits_, m_.melee_r, m_.melee_l, m_.melee_cooldown);
     }
 
    private:

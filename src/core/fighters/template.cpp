@@ -7,6 +7,7 @@
 #include "assets/type_ids.h"
 #include "core/game_state.h"
 #include "engine/input.h"
+#include "weapons/shots.h"
 
 namespace game {
 
@@ -103,18 +104,7 @@ class Fighter {
     void super_power(Self& self, bool joystick) const {
         GameState& g = self.game();
         if (!is(g.keyjoy, joystick ? 1 : 0) || !is(g.oksuper, 1) || !(g.superpow > 0)) return;
-        const eng::View& v = self.view(0);
-        if (is(g.powertype, 1)) {
-            self.create_at(T::PHOENIXPOWERblast, 0, 0);
-        } else if (is(g.powertype, 2)) {
-            self.create_at(T::PHOENIXPOWERthunder, v.x + 320, v.y + 240);
-        } else if (is(g.powertype, 3)) {
-            self.create_at(T::PHOENIXPOWERrapture, 0, 0);
-        } else if (is(g.powertype, 4)) {
-            self.create_at(T::PHOENIXPOWERuprising, 0, 0);
-        } else {
-            return;
-        }
+        if (!start_super_power(self, g.powertype, false)) return;
         g.oksuper = 0;
         g.superpow -= 1;
         self.set_timer(2, p_.super_cooldown);

@@ -7,6 +7,7 @@
 #include "assets/type_ids.h"
 #include "core/game_state.h"
 #include "engine/input.h"
+#include "weapons/shots.h"
 
 namespace game {
 
@@ -205,18 +206,7 @@ void TwoBody::shoot(Self& self) const {
 void TwoBody::super_power(Self& self) const {
     GameState& g = self.game();
     if (!is(g.keyjoytwo, 1) || !is(g.oksupertwo, 1) || !(g.superpowtwo > 0)) return;
-    const eng::View& v = self.view(0);
-    if (is(g.powertypetwo, 1)) {
-        self.create_at(T::TWOPHOENIXPOWERblast, 0, 0);
-    } else if (is(g.powertypetwo, 2)) {
-        self.create_at(T::TWOPHOENIXPOWERthunder, v.x + 320, v.y + 240);
-    } else if (is(g.powertypetwo, 3)) {
-        self.create_at(T::TWOPHONIXPOWERrapture, 0, 0);
-    } else if (is(g.powertypetwo, 4)) {
-        self.create_at(T::TWOPHOENIXPOWERuprising, 0, 0);
-    } else {
-        return;
-    }
+    if (!start_super_power(self, g.powertypetwo, true)) return;
     g.oksupertwo = 0;
     g.superpowtwo -= 1;
     self.set_timer(2, p_.super_cooldown);
