@@ -11,6 +11,7 @@
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
 #include "engine/input.h"
+#include "support/fighter_stage.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -22,39 +23,9 @@ namespace stick = eng::stick;
 
 constexpr int kA = 'A', kD = 'D', kW = 'W', kS = 'S', kJ = 'J', kK = 'K', kL = 'L';
 
-// An empty 2000 x 1000 stage with health full, the keyboard scheme and the
-// fighter standing ready to jump. The fighter's picture is 32 x 64 with its
-// origin at its feet, so its mask spans [x - 16, x + 16) x [y - 64, y).
-struct Stage {
-    Stage() {
-        h.start();
-        h.world.set_health(100);
-        h.g().keyjoy = 0;
-        h.g().jumpok = 1;
-        h.g().jump = 0;
-        h.g().direc = 1;
-    }
-    Instance* put(TypeId t, double left, double top, double w, double ht) {
-        return h.make_sized(t, left, top, w, ht);
-    }
-    Instance* ground(double top = 500) { return put(T::MAINFLOORSOLID, 0, top, 2000, 40); }
-    Self fighter(double x, double y) {
-        f = h.make(T::MERCILESSALT, x, y);
-        return h.self(f);
-    }
-    Self me() { return h.self(f); }
-    // The distinct instances of `t` seen after each of `frames` frames.
-    int distinct_over(TypeId t, int frames) {
-        std::set<eng::InstanceId> ids;
-        for (int i = 0; i < frames; ++i) {
-            h.step();
-            for (Instance* s : h.world.instances_of(t))
-                if (s->alive) ids.insert(s->id);
-        }
-        return static_cast<int>(ids.size());
-    }
-    test::GameHarness h;
-    Instance* f = nullptr;
+// The template fighter on the keyboard scheme (support/fighter_stage.h).
+struct Stage : test::FighterStage {
+    Self fighter(double x, double y) { return make_fighter(T::MERCILESSALT, x, y); }
 };
 
 TEST(FighterWalk, StepsElevenPointEightAndClimbsAStepOfAtMostEightPixels) {

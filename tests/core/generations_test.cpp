@@ -11,6 +11,7 @@
 #include "assets/type_ids.h"
 #include "core/fighters/roster.h"
 #include "engine/input.h"
+#include "support/fighter_stage.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -21,32 +22,15 @@ using eng::Self;
 using eng::TypeId;
 namespace stick = eng::stick;
 
-// An empty 2000 x 1000 stage with health full, facing right, ready to jump.
-// The fighters' picture is 32 x 64 with its origin at the feet: the mask
-// spans [x - 16, x + 16) x [y - 64, y).
-struct Stage {
-    Stage() {
-        h.start();
-        // View 0 around (1000, 500), so that no shot leaves it at once.
+// A fighter of the generations on the joystick scheme, with view 0 around
+// (1000, 500) so that no shot leaves it at once (support/fighter_stage.h).
+struct Stage : test::FighterStage {
+    Stage() : FighterStage(true) {
         h.world.views()[0].x = 680;
         h.world.views()[0].y = 260;
-        h.world.set_health(100);
         h.world.set_lives(3);
-        h.g().keyjoy = 1;
-        h.g().jumpok = 1;
-        h.g().jump = 0;
-        h.g().direc = 1;
     }
-    Instance* put(TypeId t, double left, double top, double w, double ht) {
-        return h.make_sized(t, left, top, w, ht);
-    }
-    Instance* ground(double top = 500) { return put(T::MAINFLOORSOLID, 0, top, 2000, 40); }
-    Self fighter(TypeId t, double x = 1000, double y = 500) {
-        f = h.make(t, x, y);
-        fid = f->id;
-        return h.self(f);
-    }
-    Self me() { return h.self(f); }
+    Self fighter(TypeId t, double x = 1000, double y = 500) { return make_fighter(t, x, y); }
     bool alive() { return h.world.find(fid) != nullptr; }
     void pad(PadDir d, bool down = true) { h.devices.pad_dir[static_cast<size_t>(d)] = down; }
     void face(int b, bool down = true) { h.devices.pad_face[static_cast<size_t>(b)] = down; }
@@ -56,18 +40,6 @@ struct Stage {
         h.devices.joy[1].buttons = {};
         h.stick(stick::Neutral);
     }
-    int distinct_over(TypeId t, int frames) {
-        std::set<eng::InstanceId> ids;
-        for (int i = 0; i < frames; ++i) {
-            h.step();
-            for (Instance* s : h.world.instances_of(t))
-                if (s->alive) ids.insert(s->id);
-        }
-        return static_cast<int>(ids.size());
-    }
-    test::GameHarness h;
-    Instance* f = nullptr;
-    eng::InstanceId fid{};
 };
 
 constexpr TypeId kPad[] = {T::MERCILESS, T::ARGUS, T::ARGUSALT};

@@ -13,6 +13,7 @@
 #include "assets/type_ids.h"
 #include "core/fighters/roster.h"
 #include "engine/input.h"
+#include "support/fighter_stage.h"
 #include "support/game_harness.h"
 #include "weapons/throws.h"
 
@@ -25,22 +26,9 @@ namespace stick = eng::stick;
 
 constexpr int kA = 'A', kD = 'D', kJ = 'J', kK = 'K';
 
-// An empty stage with health full, the keyboard scheme and the fighter
-// standing ready to jump, facing right. Every fighter's picture is 32 x 64
-// with its origin at its feet: its mask spans [x - 16, x + 16) x [y - 64, y).
-struct Stage {
-    explicit Stage(TypeId fighter_type = T::GHOSTMAN) : type(fighter_type) {
-        h.start();
-        h.world.set_health(100);
-        h.g().keyjoy = 0;
-        h.g().jumpok = 1;
-        h.g().jump = 0;
-        h.g().direc = 1;
-    }
-    Instance* put(TypeId t, double left, double top, double w, double ht) {
-        return h.make_sized(t, left, top, w, ht);
-    }
-    Instance* ground(double top = 500) { return put(T::MAINFLOORSOLID, 0, top, 2000, 40); }
+// A member of the family on the keyboard scheme (support/fighter_stage.h).
+struct Stage : test::FighterStage {
+    explicit Stage(TypeId fighter_type = T::GHOSTMAN) : type(fighter_type) {}
     // The ledge floor comes with no picture of its own; give it one to touch.
     Instance* ledge(double left, double top) {
         Instance* i = h.make(T::LEDGEFLOOR, left, top);
@@ -50,16 +38,10 @@ struct Stage {
         if (s) l.image_xscale = 96.0 / s->width;
         return i;
     }
-    Self fighter(double x, double y) {
-        f = h.make(type, x, y);
-        return h.self(f);
-    }
-    Self me() { return h.self(f); }
+    Self fighter(double x, double y) { return make_fighter(type, x, y); }
     void scheme(bool joystick) { h.g().keyjoy = joystick ? 1 : 0; }
 
     TypeId type;
-    test::GameHarness h;
-    Instance* f = nullptr;
 };
 
 struct Member {

@@ -1,0 +1,49 @@
+// An empty 2000 x 1000 stage for one player-one fighter: health full, the
+// fighter standing ready to jump, facing right, on the scheme asked for.
+// The fighters' pictures are 32 x 64 with their origin at the feet, so a
+// mask spans [x - 16, x + 16) x [y - 64, y).
+#pragma once
+
+#include <set>
+
+#include "assets/type_ids.h"
+#include "support/game_harness.h"
+
+namespace test {
+
+struct FighterStage {
+    explicit FighterStage(bool joystick = false) {
+        h.start();
+        h.world.set_health(100);
+        h.g().keyjoy = joystick ? 1 : 0;
+        h.g().jumpok = 1;
+        h.g().jump = 0;
+        h.g().direc = 1;
+    }
+    eng::Instance* put(eng::TypeId t, double left, double top, double w, double ht) {
+        return h.make_sized(t, left, top, w, ht);
+    }
+    eng::Instance* ground(double top = 500) { return put(T::MAINFLOORSOLID, 0, top, 2000, 40); }
+    eng::Self make_fighter(eng::TypeId t, double x, double y) {
+        f = h.make(t, x, y);
+        fid = f->id;
+        return h.self(f);
+    }
+    eng::Self me() { return h.self(f); }
+    // The distinct instances of `t` seen after each of `frames` frames.
+    int distinct_over(eng::TypeId t, int frames) {
+        std::set<eng::InstanceId> ids;
+        for (int i = 0; i < frames; ++i) {
+            h.step();
+            for (eng::Instance* s : h.world.instances_of(t))
+                if (s->alive) ids.insert(s->id);
+        }
+        return static_cast<int>(ids.size());
+    }
+
+    GameHarness h;
+    eng::Instance* f = nullptr;
+    eng::InstanceId fid{};
+};
+
+}  // namespace test
