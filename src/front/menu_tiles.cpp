@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "front/map.h"
 #include "front/menus.h"
+#include "front/select.h"
 
 namespace game {
 
@@ -14,10 +15,6 @@ using eng::Self;
 namespace {
 
 inline const eng::ValueKey push{"push"};
-
-// Player two's select screen is not built yet: until a room of this name
-// exists its requests are ignored, as for any room the game lacks.
-constexpr const char* kPlayerTwoSelectRoom = "WARRIORSELECTTWO";
 
 struct MenuButton {
     eng::TypeId type;
@@ -28,7 +25,7 @@ struct MenuButton {
 constexpr MenuButton kButtons[] = {
     {T::EXITER, Spr::btnTITLE, "EXIT CURRENT GAME?", "INTRO"},
     {T::FIGHTERSELECT, Spr::btnFIGHTERS, "GO TO FIGHTER SELECT?", "WARRIORSELECT"},
-    {T::FIGHTERTWOSEL, Spr::btnPLAYER_TWO, "GO TO FIGHTER SELECT?", kPlayerTwoSelectRoom},
+    {T::FIGHTERTWOSEL, Spr::btnPLAYER_TWO, "GO TO FIGHTER SELECT?", kTwoPlayerSelectRoom},
 };
 
 }  // namespace

@@ -304,6 +304,32 @@ TEST(Select, TheShippedRoomLetsTheCursorReachEveryWorkingTileOnce) {
     EXPECT_EQ(h.world.room_name(), "WARRIORSELECT");
 }
 
+// The player count is chosen on the select screen with the mouse: two
+// players, then a pick, and the stage entries that follow make player two.
+TEST(Select, TheShippedRoomChoosesThePlayerCountBeforeThePick) {
+    test::GameHarness h;
+    eng::load_room_folder(std::string(OSKARA_SOURCE_DIR) + "/assets/rooms", h.world.rooms(),
+                          h.world.types(), h.world.catalog());
+    ASSERT_TRUE(h.world.start("WARRIORSELECT"));
+    ASSERT_EQ(h.count(T::YESTWOPLAYERS), 1);
+    ASSERT_EQ(h.count(T::NOTWOPLAYERS), 1);
+    const eng::Instance* two = h.first(T::YESTWOPLAYERS);
+    h.devices.mouse_in = true;
+    h.devices.mouse_x = two->x;
+    h.devices.mouse_y = two->y;
+    h.devices.mouse_left = true;
+    h.step();
+    h.devices.mouse_left = false;
+    EXPECT_EQ(h.g().twoplayer, 1);
+    EXPECT_EQ(h.count(T::MESTART), 1);
+    // Face button 1 on the Merciless tile once the cursor stands there.
+    h.step(game::kCursorDelay);
+    h.devices.pad_face[1] = true;
+    h.step(2);
+    EXPECT_EQ(h.world.room_name(), "LANDSOFOSKARA") << "no player-two select yet: the map";
+    EXPECT_EQ(h.g().twoplayer, 1);
+}
+
 TEST(NamePlates, TheTablesHoldEveryPlateTileAndPlaceholderOnce) {
     EXPECT_EQ(game::name_plates().size(), 34u);
     EXPECT_EQ(game::fighter_tiles().size(), 22u);
