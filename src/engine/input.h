@@ -25,7 +25,14 @@ inline constexpr int Backspace = 8, Tab = 9, Enter = 13, Shift = 16, Control = 1
 namespace stick {
 inline constexpr int DownLeft = 97, Down = 98, DownRight = 99, Left = 100, Neutral = 101,
                      Right = 102, UpLeft = 103, Up = 104, UpRight = 105;
+
+// -1, 1 or 0 for a stick code's left, right or neither column.
+inline int side(int code) {
+    if (code == DownLeft || code == Left || code == UpLeft) return -1;
+    if (code == DownRight || code == Right || code == UpRight) return 1;
+    return 0;
 }
+}  // namespace stick
 
 // Directional-pad directions of gamepad 1.
 enum class PadDir { Left = 0, Right = 1, Up = 2, Down = 3 };

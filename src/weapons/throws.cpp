@@ -18,26 +18,9 @@ struct ThrowRow {
     Throw shot;
 };
 
-// Two shot types, one per facing, from (dx, dy) at `speed` toward 0 or 180.
-Throw sided(TypeId right, TypeId left, double dx, double dy, double speed) {
-    Throw t;
-    t.right = right;
-    t.left = left;
-    t.dx = dx;
-    t.dy = dy;
-    t.speed = speed;
-    return t;
-}
-
 // One shot type for both facings.
 Throw both(TypeId type, double dx, double dy, double speed) {
     return sided(type, type, dx, dy, speed);
-}
-
-Throw with_dirs(Throw t, double right, double left) {
-    t.dir_right = right;
-    t.dir_left = left;
-    return t;
 }
 
 std::vector<ThrowRow> make_throws() {
@@ -123,6 +106,22 @@ std::vector<SwingRow> make_swings() {
 }
 
 }  // namespace
+
+Throw sided(TypeId right, TypeId left, double dx, double dy, double speed) {
+    Throw t;
+    t.right = right;
+    t.left = left;
+    t.dx = dx;
+    t.dy = dy;
+    t.speed = speed;
+    return t;
+}
+
+Throw with_dirs(Throw t, double right, double left) {
+    t.dir_right = right;
+    t.dir_left = left;
+    return t;
+}
 
 const Throw* throw_of(TypeId fighter, Scheme scheme) {
     for (const ThrowRow& r : throws())

@@ -23,6 +23,11 @@ struct Throw {
     double spread = 0;  // each shot's direction plus a random whole 0..spread
 };
 
+// Two shot types, one per facing, from (dx, dy) at `speed` toward 0 or 180;
+// `with_dirs` gives a throw other directions for the two facings.
+Throw sided(eng::TypeId right, eng::TypeId left, double dx, double dy, double speed);
+Throw with_dirs(Throw t, double right, double left);
+
 // The control scheme a throw is for; most fighters throw alike from both.
 enum class Scheme { Any, Keyboard, Joystick };
 

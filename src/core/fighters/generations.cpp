@@ -588,22 +588,6 @@ const std::array<JoyMember, 2> kJoyMembers{{
      Spr::charlieclimb, 12, false},
 }};
 
-// -1, 1 or 0 for the stick's left, right or neither part.
-int side_of(int code) {
-    switch (code) {
-        case stick::DownLeft:
-        case stick::Left:
-        case stick::UpLeft:
-            return -1;
-        case stick::DownRight:
-        case stick::Right:
-        case stick::UpRight:
-            return 1;
-        default:
-            return 0;
-    }
-}
-
 class JoyFighter {
    public:
     explicit JoyFighter(const JoyMember& m)
@@ -631,7 +615,7 @@ class JoyFighter {
         const int code = self.stick_code(1);
         climb(self, g, code);
         if (is(g.hanged, 0)) {
-            const int side = side_of(code);
+            const int side = stick::side(code);
             if (side != 0 && walk(self, side)) g.direc = side;
         }
         choose_sprite(self, g, code);
@@ -733,7 +717,7 @@ class JoyFighter {
         const bool b1 = self.joy_button_down(1, 1), b2 = self.joy_button_down(1, 2);
         const bool b3 = self.joy_button_down(1, 3), b4 = self.joy_button_down(1, 4);
         if (b3 || b4 || code == stick::Up || code == stick::Down) return;
-        const int side = side_of(code);
+        const int side = stick::side(code);
         const bool r = is(g.direc, 1), l = is(g.direc, -1);
         SpriteId s = eng::kNoSprite;
         if (!b2) {

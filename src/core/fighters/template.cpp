@@ -30,22 +30,6 @@ std::optional<Self> underfoot(const Self& self, TypeId t) {
     return self.at_point(self.foot_x(), self.foot_y(), t);
 }
 
-// -1, 1 or 0 for the stick's left, right or neither part.
-int side_of(int code) {
-    switch (code) {
-        case stick::DownLeft:
-        case stick::Left:
-        case stick::UpLeft:
-            return -1;
-        case stick::DownRight:
-        case stick::Right:
-        case stick::UpRight:
-            return 1;
-        default:
-            return 0;
-    }
-}
-
 class Fighter {
    public:
     explicit Fighter(const FighterProfile& p) : p_(p) {}
@@ -280,7 +264,7 @@ class Fighter {
         const int code = self.stick_code(1);
         grab(self, g, code == stick::Up);
         const double c = p_.climb_step;
-        const int side = side_of(code);
+        const int side = stick::side(code);
         if (is(g.hanged, 1)) {
             self.gravity = 0;
             show(self, look(self).climb);

@@ -40,26 +40,17 @@ void wear(FighterProfile& p, const Looks& s) {
     p.climb = s.climb;
 }
 
-Throw thrown(TypeId right, TypeId left, double dy, double speed, double dir_right,
-             double dir_left) {
-    Throw t;
-    t.right = right;
-    t.left = left;
-    t.dy = dy;
-    t.speed = speed;
-    t.dir_right = dir_right;
-    t.dir_left = dir_left;
-    return t;
-}
-
 // The shots of the family's bombers and axe throwers, by control scheme. The
 // grenade leaves low and 10 degrees downward; the egg climbs at 30 degrees,
 // faster from the joystick; the axe leaves higher from the joystick.
-const Throw kGrenade = thrown(T::WEAPONgrenaderR, T::WEAPONgrenaderR, -14, 30, 350, 190);
-const Throw kEggKey = thrown(T::WEAPONeggsploderR, T::WEAPONeggsploderL, -25, 10, 30, 150);
-const Throw kEggJoy = thrown(T::WEAPONeggsploderR, T::WEAPONeggsploderL, -25, 16, 30, 150);
-const Throw kAxeKey = thrown(T::WEAPONaxeR, T::WEAPONaxeL, -25, 10, 0, 180);
-const Throw kAxeJoy = thrown(T::WEAPONaxeR, T::WEAPONaxeL, -56, 10, 0, 180);
+const Throw kGrenade =
+    with_dirs(sided(T::WEAPONgrenaderR, T::WEAPONgrenaderR, 0, -14, 30), 350, 190);
+const Throw kEggKey =
+    with_dirs(sided(T::WEAPONeggsploderR, T::WEAPONeggsploderL, 0, -25, 10), 30, 150);
+const Throw kEggJoy =
+    with_dirs(sided(T::WEAPONeggsploderR, T::WEAPONeggsploderL, 0, -25, 16), 30, 150);
+const Throw kAxeKey = with_dirs(sided(T::WEAPONaxeR, T::WEAPONaxeL, 0, -25, 10), 0, 180);
+const Throw kAxeJoy = with_dirs(sided(T::WEAPONaxeR, T::WEAPONaxeL, 0, -56, 10), 0, 180);
 
 // What a member changes beyond its sprites and shot.
 enum class Kind {

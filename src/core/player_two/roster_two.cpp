@@ -15,19 +15,6 @@ using eng::TypeId;
 
 namespace {
 
-// Throws of player-two fighters that the fighters' throw table does not hold.
-Throw throw_two(TypeId right, TypeId left, double dy, double speed, double dir_right,
-                double dir_left) {
-    Throw t;
-    t.right = right;
-    t.left = left;
-    t.dy = dy;
-    t.speed = speed;
-    t.dir_right = dir_right;
-    t.dir_left = dir_left;
-    return t;
-}
-
 struct Row {
     TypeId type;
     eng::SpriteId stand_r, stand_l, walk_r, walk_l, flip_r, flip_l, shoot_r, shoot_l, climb;
@@ -87,13 +74,14 @@ Throw shot_of(TypeId type) {
     switch (type) {
         case T::JOSHUATWO:
         case T::JOSHUAALTTWO:
-            return throw_two(T::WEAPONgrenaderR, T::WEAPONgrenaderR, -14, 30, 350, 190);
+            return with_dirs(sided(T::WEAPONgrenaderR, T::WEAPONgrenaderR, 0, -14, 30), 350, 190);
         case T::DYNAMOTWO:
         case T::DYNAMOALTTWO:
-            return throw_two(T::WEAPONeggsploderR, T::WEAPONeggsploderL, -25, 16, 30, 150);
+            return with_dirs(sided(T::WEAPONeggsploderR, T::WEAPONeggsploderL, 0, -25, 16), 30,
+                             150);
         case T::MEGALUSTWO:
         case T::MEGALUSALTTWO:
-            return throw_two(T::WEAPONaxeR, T::WEAPONaxeL, -25, 10, 30, 150);
+            return with_dirs(sided(T::WEAPONaxeR, T::WEAPONaxeL, 0, -25, 10), 30, 150);
         default:
             break;
     }
