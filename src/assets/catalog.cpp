@@ -11,14 +11,15 @@ void register_assets(eng::Catalog& catalog) {
     OSKARA_SPRITES(OSKARA_ADD_SPRITE)
 #undef OSKARA_ADD_SPRITE
 
-#define OSKARA_ADD_BACKGROUND(name_, w_, h_, style_) \
-    {                                                \
-        eng::BackgroundInfo b;                       \
-        b.name = #name_;                             \
-        b.width = w_;                                \
-        b.height = h_;                               \
-        b.style = #style_;                           \
-        catalog.backgrounds.add(Bg::name_, b);       \
+#define OSKARA_ADD_BACKGROUND(name_, w_, h_, style_, colour_) \
+    {                                                         \
+        eng::BackgroundInfo b;                                \
+        b.name = #name_;                                      \
+        b.width = w_;                                         \
+        b.height = h_;                                        \
+        b.style = #style_;                                    \
+        b.colour = colour_;                                   \
+        catalog.backgrounds.add(Bg::name_, b);                \
     }
     OSKARA_BACKGROUNDS(OSKARA_ADD_BACKGROUND)
 #undef OSKARA_ADD_BACKGROUND

@@ -565,28 +565,45 @@
     X(btnSTART, Button, 160, 40, 3, 80, 20)               \
     X(btnTO_THE_MAP, Button, 160, 40, 3, 80, 20)
 
-// Backgrounds: X(name, width, height, style).
-#define OSKARA_BACKGROUNDS(X)                     \
-    X(bgsky, 640, 480, sky)                       \
-    /* the glow a relic flashes over the stage */ \
-    X(bgrelicflash, 640, 480, plain)              \
-    /* the pause menu's picture */                \
-    X(INTROBUTT, 280, 110, night)                 \
-    /* the fighter select */                      \
-    X(bgselectnight, 640, 480, night)             \
-    /* the world map */                           \
-    X(bgmapsky, 640, 480, night)                  \
-    X(bgmapmountains, 640, 480, mountains)        \
-    X(bgmaphills, 640, 480, hills)                \
-    /* title layers, intro storm, lightning */    \
-    X(bgtitlenight, 640, 480, stars)              \
-    X(bgtitlewaterfall, 640, 480, clouds)         \
-    X(bgtitlecastle, 640, 480, castle)            \
-    X(bgtitlehills, 640, 480, hills)              \
-    X(bgintrostorm, 640, 480, night)              \
-    X(bglightningone, 640, 480, sky)              \
-    X(bglightningtwo, 640, 480, clouds)           \
-    X(bglightningthree, 640, 480, stars)
+// Backgrounds: X(name, width, height, style, colour); colour 0 keeps the
+// style's own.
+#define OSKARA_BACKGROUNDS(X)                                          \
+    X(bgsky, 640, 480, sky, 0)                                         \
+    /* the glow a relic flashes over the stage */                      \
+    X(bgrelicflash, 640, 480, plain, 0)                                \
+    /* the pause menu's picture */                                     \
+    X(INTROBUTT, 280, 110, night, 0)                                   \
+    /* the fighter select */                                           \
+    X(bgselectnight, 640, 480, night, 0)                               \
+    /* the world map */                                                \
+    X(bgmapsky, 640, 480, night, 0)                                    \
+    X(bgmapmountains, 640, 480, mountains, 0)                          \
+    X(bgmaphills, 640, 480, hills, 0)                                  \
+    /* title layers, intro storm, lightning */                         \
+    X(bgtitlenight, 640, 480, stars, 0)                                \
+    X(bgtitlewaterfall, 640, 480, clouds, 0)                           \
+    X(bgtitlecastle, 640, 480, castle, 0)                              \
+    X(bgtitlehills, 640, 480, hills, 0)                                \
+    X(bgintrostorm, 640, 480, night, 0)                                \
+    X(bglightningone, 640, 480, sky, 0)                                \
+    X(bglightningtwo, 640, 480, clouds, 0)                             \
+    X(bglightningthree, 640, 480, stars, 0)                            \
+    /* the Warhammer land: a stormy sky, grey peaks, olive hills */    \
+    X(bgwarhammersky, 640, 480, sky, 9861744)                          \
+    X(bgwarhammermountains, 640, 480, mountains, 7231068)              \
+    X(bgwarhammerhills, 640, 480, hills, 4089944)                      \
+    /* the Forest of Dark Souls: night over two rows of firs */        \
+    X(bgforestnight, 640, 480, night, 2630162)                         \
+    X(bgforestfar, 640, 480, forest, 3816476)                          \
+    X(bgforestnear, 640, 480, forest, 1713166)                         \
+    /* the King's Paradise: a bright sky, the sea, sandstone cliffs */ \
+    X(bgzeoseksky, 640, 480, sky, 15772240)                            \
+    X(bgzeoseksea, 640, 480, sea, 12482590)                            \
+    X(bgzeosekcliffs, 640, 480, cave, 6589610)                         \
+    /* the Cold Waters: a pale sky, snowy peaks, the icy sea */        \
+    X(bgcoldsky, 640, 480, sky, 14795685)                              \
+    X(bgcoldmountains, 640, 480, mountains, 15453625)                  \
+    X(bgcoldsea, 640, 480, sea, 9858620)
 
 // Sounds: X(name, length in frames, music).
 #define OSKARA_SOUNDS(X)             \
@@ -661,7 +678,7 @@ enum Id : int {
 
 namespace Bg {
 enum Id : int {
-#define OSKARA_ENUM_BACKGROUND(name, w, h, style) name,
+#define OSKARA_ENUM_BACKGROUND(name, w, h, style, colour) name,
     OSKARA_BACKGROUNDS(OSKARA_ENUM_BACKGROUND)
 #undef OSKARA_ENUM_BACKGROUND
 };

@@ -13,5 +13,8 @@ inline constexpr int kViolet = 16711808;
 inline constexpr int kSilver = 12632256;
 inline constexpr int kGrey = 8421504;
 inline constexpr int kDarkRed = 128;
+inline constexpr int kBlack = 0;
+inline constexpr int kPaleCream = 13362151;
+inline constexpr int kBrightViolet = 16723863;
 
 }  // namespace game

@@ -33,6 +33,9 @@ struct Layer {
     double x = 0, y = 0;  // offset
     double hspeed = 0, vspeed = 0;
     double alpha = 1;
+    // The share of the view's motion the picture follows on the screen: 1
+    // scrolls with the room, 0 stands still on the screen (a far backdrop).
+    double parallax = 1, vparallax = 1;
 };
 
 struct ViewDef {

@@ -402,6 +402,11 @@ Staged read_save_json(World& w, const json& d) {
         layer.hspeed = num("hspeed");
         layer.vspeed = num("vspeed");
         layer.alpha = num("alpha");
+        // Saves written before parallax existed lack it: those layers scrolled
+        // with the room.
+        auto share = [&](const char* key) { return l.contains(key) ? num(key) : 1.0; };
+        layer.parallax = share("parallax");
+        layer.vparallax = share("vparallax");
     }
 
     const json& instances = array(field(d, "instances", ""), "instances", kMaxInstances);
@@ -559,7 +564,9 @@ std::string save_state(const World& w) {
                           {"y", finite(l.y)},
                           {"hspeed", finite(l.hspeed)},
                           {"vspeed", finite(l.vspeed)},
-                          {"alpha", finite(l.alpha)}});
+                          {"alpha", finite(l.alpha)},
+                          {"parallax", finite(l.parallax)},
+                          {"vparallax", finite(l.vparallax)}});
     }
     d["layers"] = layers;
     ordered_json instances = ordered_json::array();

@@ -116,12 +116,14 @@ void map_property(RoomDef& room, const std::string& name, const json& p, const s
                     *flag = prop_number(p, file, name) != 0;
                     return;
                 }
-                double* slot = field == "x"        ? &l.x
-                               : field == "y"      ? &l.y
-                               : field == "hspeed" ? &l.hspeed
-                               : field == "vspeed" ? &l.vspeed
-                               : field == "alpha"  ? &l.alpha
-                                                   : nullptr;
+                double* slot = field == "x"           ? &l.x
+                               : field == "y"         ? &l.y
+                               : field == "hspeed"    ? &l.hspeed
+                               : field == "vspeed"    ? &l.vspeed
+                               : field == "alpha"     ? &l.alpha
+                               : field == "parallax"  ? &l.parallax
+                               : field == "vparallax" ? &l.vparallax
+                                                      : nullptr;
                 if (slot) {
                     *slot = prop_number(p, file, name);
                     return;

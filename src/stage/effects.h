@@ -17,6 +17,8 @@ void throw_blood(const eng::Self& self, std::initializer_list<std::pair<double, 
 // The quake controller, the 80-frame quake, its placed trigger and the
 // placed quake sound.
 void define_quake(eng::Types& types);
+// The stage titles and their remover.
+void define_titles(eng::Types& types);
 
 // Ends every screen quake at once: destroys each CONTROLQUAKE, whoever made
 // it. View 0 stays where the last shake put it.

@@ -29,6 +29,7 @@ TEST_F(LoaderTest, MapSetsSizeViewsLayersAndPlacedInstancesInOrder) {
         {"name": "view1.port_x", "type": "int", "value": 320},
         {"name": "layer2.background", "type": "string", "value": "bgsky"},
         {"name": "layer2.vspeed", "type": "float", "value": -0.5},
+        {"name": "layer2.parallax", "type": "float", "value": 0.25},
         {"name": "layer2.visible", "type": "bool", "value": true}],
       "layers": [
         {"type": "tilelayer", "data": []},
@@ -45,6 +46,8 @@ TEST_F(LoaderTest, MapSetsSizeViewsLayersAndPlacedInstancesInOrder) {
     EXPECT_FALSE(r.views[0].view.defined);
     EXPECT_TRUE(r.layers[2].visible);
     EXPECT_EQ(r.layers[2].vspeed, -0.5);
+    EXPECT_EQ(r.layers[2].parallax, 0.25);
+    EXPECT_EQ(r.layers[2].vparallax, 1);  // unset: scrolls with the room
     ASSERT_EQ(r.placed.size(), 2u);
     EXPECT_EQ(r.placed[0].x, 1);
     EXPECT_EQ(r.placed[1].y, 4);

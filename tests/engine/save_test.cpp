@@ -123,6 +123,7 @@ struct TestWorld {
         stage.layers[0].defined = stage.layers[0].visible = true;
         stage.layers[0].background = 0;
         stage.layers[0].hspeed = -0.5;
+        stage.layers[0].parallax = 0.3;
         stage.placed = {{kHero, 100, 300, {}},  {kFloor, 64, 400, {}},   {kFloor, 96, 400, {}},
                         {kFloor, 128, 400, {}}, {kPatrol, 300, 200, {}}, {kSleeper, 500, 100, {}}};
         w.rooms().add(stage);
@@ -447,6 +448,23 @@ TEST_F(Refusals, BadFilesAreRefusedBeforeTheyAreRead) {
         << dialogs.shown()[1];
     EXPECT_EQ(eng::save_state(game.w), state);
     EXPECT_EQ(eng::list_saves(), (std::vector<std::string>{"big.sav", "cut.sav"}));
+}
+
+// Saves from before the layers' parallax: their layers scrolled with the
+// room, and load that way.
+TEST_F(Refusals, ASaveWithoutParallaxLoadsWithLayersScrollingWithTheRoom) {
+    eng::load_state(twin.w, edited([](json& d) {
+                        for (json& l : d["layers"]) {
+                            l.erase("parallax");
+                            l.erase("vparallax");
+                        }
+                    }));
+    twin.w.step();
+    EXPECT_EQ(twin.w.layers()[0].parallax, 1);
+    EXPECT_EQ(twin.w.layers()[0].vparallax, 1);
+    eng::load_state(twin.w, good);
+    twin.w.step();
+    EXPECT_EQ(twin.w.layers()[0].parallax, 0.3);
 }
 
 TEST_F(Refusals, DamagedSavesAreLoadedOrRefusedCleanlyAndALoadedOnePlays) {

@@ -99,13 +99,7 @@ TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
     for (const StageTile& t : game::stage_tiles()) {
         if (t.room.empty()) continue;
         ++named;
-        const bool stage_room = t.room == "WARHAMMERTWO" || t.room == "WARHAMMERTHREE" ||
-                                t.room == "DARKSOULSONE" || t.room == "WATERFRONTTWO" ||
-                                t.room == "LANDOFCOLDWATERTWO";
-        // Every other room a tile names is one the game ships now.
-        if (!stage_room) {
-            EXPECT_TRUE(fs::exists(rooms / (std::string(t.room) + ".tmj"))) << t.room;
-        }
+        EXPECT_TRUE(fs::exists(rooms / (std::string(t.room) + ".tmj"))) << t.room;
     }
     EXPECT_EQ(named, 8);
     EXPECT_EQ(tile_of(T::ONEWARHAMMER).room, "WARHAMMERONE");
@@ -501,6 +495,29 @@ TEST(ShippedMap, AfterTheStartEntryOnlyTheFirstStageIsOpenAndItsExitOpensTheNext
     EXPECT_EQ(h.g().towarhammertwo, 1);
     EXPECT_EQ(s.open_tiles(), 2);
     EXPECT_EQ(h.count(T::TWOWARHAMMER), 1);
+}
+
+// Every tile with a room of its own leads there once its flag is open: the
+// first land from its first stage to its boss, the forest, the island and the
+// cold waters.
+TEST(ShippedMap, EachOpenTileWithARoomEntersIt) {
+    for (const StageTile& t : game::stage_tiles()) {
+        if (t.room.empty()) continue;
+        SCOPED_TRACE(std::string(t.room));
+        Shipped s;
+        test::GameHarness& h = s.h;
+        h.g().pone = 1;
+        h.g().*t.flag = 1;
+        ASSERT_TRUE(h.world.start("LANDSOFOSKARA"));
+        ASSERT_EQ(h.count(t.open), 1);
+        const eng::Self tile = h.first_self(t.open);
+        const eng::Self cursor = h.first_self(T::LEVSELL);
+        cursor.x = tile.x;
+        cursor.y = tile.y;
+        h.devices.pad_face[2] = true;
+        h.step(2);
+        EXPECT_EQ(h.world.room_name(), t.room);
+    }
 }
 
 TEST(ShippedMap, TheBoundsKeepTheCursorInsideTheScreen) {

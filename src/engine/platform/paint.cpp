@@ -1165,6 +1165,58 @@ void paint_wall_backdrop(Canvas& c, const BackgroundInfo& info, std::uint32_t ha
     }
 }
 
+// A row of firs over a transparent sky, their tops along a gentle ridge;
+// each tree is drawn at its copies one width left and right so the row tiles.
+void paint_forest(Canvas& c, const BackgroundInfo& info, std::uint32_t hash) {
+    const int w = info.width, h = info.height;
+    const Rgba base =
+        info.colour != kUnsetBackgroundColour ? game_colour(info.colour) : Rgba{30, 70, 50, 255};
+    const double floor_y = h * 0.78;
+    c.fill_rect(0, floor_y, w, h, shade(base, 0.7));
+    Random rng(hash);
+    const int trees = std::max(3, w / 26);
+    for (int i = 0; i < trees; ++i) {
+        const double x = rng.random(w);
+        const double top = h * (0.3 + 0.12 * ridge(x, w, hash, 3, 0.5)) + rng.random(h * 0.12);
+        const double half = 14 + rng.random(14);
+        const Rgba body = shade(base, 0.8 + rng.random(0.4));
+        for (double dx : {-static_cast<double>(w), 0.0, static_cast<double>(w)}) {
+            const double cx = x + dx;
+            c.fill_rect(cx - 2, top, cx + 2, h, shade(base, 0.45));
+            // Tiers of boughs, wider going down.
+            for (double t = 0; t < 1; t += 0.25) {
+                const double y0 = top + (floor_y - top) * t * 0.9;
+                const double y1 = y0 + (floor_y - top) * 0.35;
+                for (double y = y0; y < y1; y += 1) {
+                    const double k = (y - y0) / (y1 - y0);
+                    const double r = half * (0.35 + t * 0.65) * k;
+                    c.fill_rect(cx - r, y, cx + r, y + 1, body);
+                }
+            }
+        }
+    }
+}
+
+// The sea from a horizon two fifths down, over a transparent sky: a
+// darkening gradient crossed by lines of light, straight across so it tiles.
+void paint_sea(Canvas& c, const BackgroundInfo& info, std::uint32_t hash) {
+    const double w = info.width, h = info.height;
+    const Rgba base =
+        info.colour != kUnsetBackgroundColour ? game_colour(info.colour) : Rgba{30, 110, 180, 255};
+    const double horizon = h * 0.4;
+    c.gradient(0, horizon, w, h, shade(base, 1.3), shade(base, 0.5));
+    c.fill_rect(0, horizon, w, horizon + 2, shade(base, 1.7));
+    Random rng(hash);
+    for (double y = horizon + 8; y < h; y += 6 + (y - horizon) * 0.08) {
+        const double len = 10 + (y - horizon) * 0.3;
+        for (int i = 0; i < 6; ++i) {
+            const double x = rng.random(w);
+            for (double dx : {-w, 0.0, w})
+                c.fill_rect(x + dx, y, x + dx + len, y + 1, with_alpha(shade(base, 1.8), 0.5));
+        }
+    }
+}
+
 void paint_plain(Canvas& c, const BackgroundInfo& info, std::uint32_t hash) {
     const double w = info.width, h = info.height;
     const Rgba base = game_colour(info.colour);
@@ -1194,6 +1246,10 @@ Image paint_background(const BackgroundInfo& info) {
         paint_hills(c, sized, hash, true);
     else if (has_any(style, {"hill"}))
         paint_hills(c, sized, hash, false);
+    else if (has_any(style, {"forest", "trees"}))
+        paint_forest(c, sized, hash);
+    else if (has_any(style, {"sea", "ocean", "lake"}))
+        paint_sea(c, sized, hash);
     else if (has_any(style, {"city", "town"}))
         paint_city(c, sized, hash);
     else if (has_any(style, {"wall", "castle", "cave"}))

@@ -121,11 +121,15 @@ void draw_command(const DrawCommand& c, Art& art, Canvas& canvas) {
     }
 }
 
-void draw_layers(const World& world, Art& art, Canvas& canvas, bool foreground) {
+// A layer seen through view v: its offset moves by the part of the view's
+// motion it does not follow, so a layer with parallax p drifts across the
+// screen at p times the room's speed.
+void draw_layers(const World& world, const View& v, Art& art, Canvas& canvas, bool foreground) {
     for (const Layer& l : world.layers()) {
         if (!l.visible || l.foreground != foreground) continue;
         if (const Image* img = art.background(l.background))
-            canvas.tile(*img, l.x, l.y, l.tile_h, l.tile_v, l.alpha);
+            canvas.tile(*img, l.x + v.x * (1 - l.parallax), l.y + v.y * (1 - l.vparallax), l.tile_h,
+                        l.tile_v, l.alpha);
     }
 }
 
@@ -272,11 +276,11 @@ void render_frame(const World& world, Art& art, Canvas& canvas) {
     if (shown.empty()) shown.push_back(&whole);
     for (const View* v : shown) {
         look_through(canvas, v->x, v->y, v->w, v->h, v->port_x, v->port_y, v->port_w, v->port_h);
-        draw_layers(world, art, canvas, false);
+        draw_layers(world, *v, art, canvas, false);
         draw_effects(world, canvas, false);
         for (const DrawCommand& c : world.draw_list().commands) draw_command(c, art, canvas);
         draw_effects(world, canvas, true);
-        draw_layers(world, art, canvas, true);
+        draw_layers(world, *v, art, canvas, true);
     }
     canvas.reset_clip();
     canvas.reset_transform();

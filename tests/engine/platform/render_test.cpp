@@ -362,6 +362,41 @@ TEST(Render, LayersLieBelowTheInstancesAndForegroundLayersAbove) {
     EXPECT_EQ(c.at(40, 5), kGreen);
 }
 
+// A layer follows its share of the view's motion: parallax 0 stands still on
+// the screen, 0.5 drifts at half the room's speed, 1 scrolls with the room.
+TEST(Render, ALayerFollowsItsShareOfTheViewsMotion) {
+    struct Case {
+        double parallax, vparallax;
+        int screen_x, screen_y;  // where the 8 x 8 block shows with the view at (40, 40)
+    };
+    for (const Case& k :
+         {Case{0, 0, 64, 64}, Case{0.5, 0, 44, 64}, Case{1, 0.5, 24, 44}, Case{1, 1, 24, 24}}) {
+        SCOPED_TRACE(testing::Message() << k.parallax << " " << k.vparallax);
+        Scene s;
+        eng::BackgroundInfo info;
+        info.name = "block";
+        const eng::BackgroundId b = s.h.world.catalog().backgrounds.add(info);
+        s.art.set_background_picture(b, eng::Image(8, 8, kWhite));
+        eng::RoomDef& r = s.room_drawing([](Self&) {}, 2000, 2000);
+        r.views[0].view.defined = r.views[0].view.visible = true;
+        eng::Layer& l = r.layers[0];
+        l.defined = l.visible = true;
+        l.background = b;
+        l.tile_h = l.tile_v = false;
+        l.x = l.y = 64;
+        l.parallax = k.parallax;
+        l.vparallax = k.vparallax;
+        s.h.start();
+        s.h.world.views()[0].x = 40;
+        s.h.world.views()[0].y = 40;
+        const eng::Canvas c = s.render();
+        EXPECT_EQ(c.at(k.screen_x, k.screen_y), kWhite);
+        EXPECT_EQ(c.at(k.screen_x + 7, k.screen_y + 7), kWhite);
+        EXPECT_NE(c.at(k.screen_x - 1, k.screen_y), kWhite);
+        EXPECT_NE(c.at(k.screen_x, k.screen_y - 1), kWhite);
+    }
+}
+
 TEST(Render, EffectsBelowAreCoveredAndLookTheSameFromTheSameSeed) {
     auto run = [](bool above) {
         Scene s;
