@@ -303,6 +303,20 @@
     X(iceburst, Effect, 64, 64, 8, 32, 32)                \
     X(quakemaker, Marker, 64, 64, 1, 0, 0)                \
     X(purplefire, Prop, 32, 48, 11, 16, 48)               \
+    /* decor props */                                     \
+    X(theblacflame, Prop, 32, 48, 8, 16, 48)              \
+    X(flamee, Prop, 32, 48, 8, 16, 48)                    \
+    X(biblacflame, Prop, 64, 96, 8, 32, 96)               \
+    X(medblacflameer, Prop, 48, 64, 8, 24, 64)            \
+    X(darkflameholder, Prop, 24, 64, 7, 12, 64)           \
+    X(starrR, Prop, 16, 16, 14, 8, 8)                     \
+    X(bluelaval, Prop, 64, 32, 11, 0, 0)                  \
+    X(bluelava, Prop, 64, 32, 14, 0, 0)                   \
+    X(purppillar, Prop, 32, 128, 15, 16, 128)             \
+    X(windstreak, Prop, 96, 24, 4, 48, 12)                \
+    X(greencorpsewalk, Figure, 32, 64, 4, 16, 64)         \
+    X(puffycloudone, Prop, 128, 56, 1, 64, 28)            \
+    X(puffycloudtwo, Prop, 96, 44, 1, 48, 22)             \
     /* --- weapons --- */                                 \
     X(phoenixballR, Shot, 32, 16, 2, 16, 8)               \
     X(phoenixballL, Shot, 32, 16, 2, 16, 8)               \
@@ -599,7 +613,7 @@
     /* the King's Paradise: a bright sky, the sea, sandstone cliffs */ \
     X(bgzeoseksky, 640, 480, sky, 15772240)                            \
     X(bgzeoseksea, 640, 480, sea, 12482590)                            \
-    X(bgzeosekcliffs, 640, 480, cave, 6589610)                         \
+    X(bgzeosekcliffs, 640, 480, cliff, 6589610)                        \
     /* the Cold Waters: a pale sky, snowy peaks, the icy sea */        \
     X(bgcoldsky, 640, 480, sky, 14795685)                              \
     X(bgcoldmountains, 640, 480, mountains, 15453625)                  \
@@ -662,7 +676,8 @@
     X(NECROTHROWONE)        \
     X(FOLLOWBLAST)          \
     X(THUNDERLINE)          \
-    X(DRIPPBLOOD)
+    X(DRIPPBLOOD)           \
+    X(CLOUDSMOVE)
 
 // Paths are named here; their points are data, given by the module that
 // owns each path (Catalog::paths.add(Pth::NAME, ...)).

@@ -32,6 +32,7 @@ void define_game(eng::World& world) {
     define_effects(world.types());
     define_quake(world.types());
     define_titles(world.types());
+    define_decor(world);
     define_families(world.types());
     define_shots(world.types());
     define_enemies(world.types());

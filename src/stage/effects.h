@@ -19,6 +19,8 @@ void throw_blood(const eng::Self& self, std::initializer_list<std::pair<double, 
 void define_quake(eng::Types& types);
 // The stage titles and their remover.
 void define_titles(eng::Types& types);
+// The decor props: flames, torches, lava, clouds, wind and the corpse.
+void define_decor(eng::World& world);
 
 // Ends every screen quake at once: destroys each CONTROLQUAKE, whoever made
 // it. View 0 stays where the last shake put it.

@@ -914,6 +914,55 @@ void paint_prop(Canvas& c, const SpriteInfo& info, const std::string& name, int 
         c.fill_ellipse(cx, h * 0.3, w * 0.1, h * 0.09, Rgba{255, 240, 150, 255});
         return;
     }
+    if (has_any(name, {"lava", "magma"})) {
+        // A glowing pool whose bubbles rise and burst as the frames go.
+        const Rgba glow = kind_colour(info, Rgba{240, 90, 20, 255});
+        c.gradient(0, h * 0.25, w, h, shade(glow, 1.3), shade(glow, 0.55));
+        for (int i = 0; i < 3; ++i) {
+            const double x = w * (0.2 + 0.3 * i), rise = std::fmod(p + i / 3.0, 1.0);
+            c.fill_circle(x, h * (0.8 - 0.5 * rise), 2 + 3 * (1 - rise), shade(glow, 1.7));
+        }
+        return;
+    }
+    if (has_any(name, {"pillar", "column"})) {
+        const Rgba stone = kind_colour(info, Rgba{150, 90, 170, 255});
+        c.fill_rect(w * 0.15, 0, w * 0.85, h * 0.08, shade(stone, 1.2));
+        c.fill_rect(w * 0.25, h * 0.08, w * 0.75, h * 0.92, stone);
+        c.fill_rect(w * 0.3 + w * 0.3 * p, h * 0.08, w * 0.36 + w * 0.3 * p, h * 0.92,
+                    shade(stone, 1.35));
+        c.fill_rect(w * 0.15, h * 0.92, w * 0.85, h, shade(stone, 0.8));
+        return;
+    }
+    if (has_any(name, {"cloud", "puff"})) {
+        const Rgba white = kind_colour(info, Rgba{250, 250, 255, 255});
+        c.fill_ellipse(w * 0.5, h * 0.62, w * 0.46, h * 0.3, white, 0.4);
+        c.fill_ellipse(w * 0.33, h * 0.45, w * 0.2, h * 0.26, white, 0.4);
+        c.fill_ellipse(w * 0.62, h * 0.38, w * 0.24, h * 0.3, white, 0.4);
+        return;
+    }
+    if (has_any(name, {"wind", "gust"})) {
+        const Rgba air = with_alpha(kind_colour(info, Rgba{230, 240, 255, 255}), 0.7);
+        for (int i = 0; i < 3; ++i) {
+            const double y = h * (0.25 + 0.25 * i), x0 = w * std::fmod(p + i * 0.3, 1.0) * 0.4;
+            c.line(x0, y, x0 + w * 0.6, y, air, 1.5);
+        }
+        return;
+    }
+    if (has_any(name, {"star"})) {
+        const Rgba gold = kind_colour(info, Rgba{255, 230, 120, 255});
+        const double r = std::min(w, h) * (0.3 + 0.15 * std::sin(2 * kPi * p));
+        c.fill_polygon({{cx, h / 2 - r * 1.5},
+                        {cx + r * 0.4, h / 2},
+                        {cx, h / 2 + r * 1.5},
+                        {cx - r * 0.4, h / 2}},
+                       gold);
+        c.fill_polygon({{cx - r * 1.5, h / 2},
+                        {cx, h / 2 - r * 0.4},
+                        {cx + r * 1.5, h / 2},
+                        {cx, h / 2 + r * 0.4}},
+                       gold);
+        return;
+    }
     if (has_any(name, {"spike", "thorn"})) {
         const Rgba steel = kind_colour(info, Rgba{190, 195, 205, 255});
         const int n = std::max(1, static_cast<int>(w / 8));
@@ -1165,6 +1214,37 @@ void paint_wall_backdrop(Canvas& c, const BackgroundInfo& info, std::uint32_t ha
     }
 }
 
+// A rock face that tiles both ways: strata bands of the stone's shades,
+// cracks, and tufts of green on the ledges.
+void paint_cliff(Canvas& c, const BackgroundInfo& info, std::uint32_t hash) {
+    const int w = info.width, h = info.height;
+    const Rgba stone =
+        info.colour != kUnsetBackgroundColour ? game_colour(info.colour) : Rgba{165, 135, 100, 255};
+    c.fill_rect(0, 0, w, h, stone);
+    Random rng(hash);
+    const int bands = std::max(3, h / 40);
+    for (int b = 0; b < bands; ++b) {
+        const double y0 = static_cast<double>(h) * b / bands;
+        const double band = static_cast<double>(h) / bands;
+        const Rgba shade_b = shade(stone, 0.8 + rng.random(0.35));
+        for (int x = 0; x < w; ++x) {
+            const double lip = band * (0.15 + 0.1 * ridge(x + 0.5, w, hash + b, 3, 0.5));
+            c.fill_rect(x, y0 + lip, x + 1, y0 + band, shade_b);
+            c.fill_rect(x, y0 + lip, x + 1, y0 + lip + 2, shade(stone, 1.25));
+        }
+        for (int t = 0; t < 4; ++t) {
+            const double x = rng.random(w);
+            for (double dx : {-static_cast<double>(w), 0.0, static_cast<double>(w)})
+                c.fill_ellipse(x + dx, y0 + band * 0.2, 7, 3, Rgba{80, 140, 60, 255});
+        }
+        for (int k = 0; k < 3; ++k) {
+            const double x = rng.random(w), len = band * (0.4 + rng.random(0.4));
+            c.line(x, y0 + band * 0.35, x + rng.random(8) - 4, y0 + band * 0.35 + len,
+                   shade(stone, 0.55), 1);
+        }
+    }
+}
+
 // A row of firs over a transparent sky, their tops along a gentle ridge;
 // each tree is drawn at its copies one width left and right so the row tiles.
 void paint_forest(Canvas& c, const BackgroundInfo& info, std::uint32_t hash) {
@@ -1252,6 +1332,8 @@ Image paint_background(const BackgroundInfo& info) {
         paint_sea(c, sized, hash);
     else if (has_any(style, {"city", "town"}))
         paint_city(c, sized, hash);
+    else if (has_any(style, {"cliff", "rock"}))
+        paint_cliff(c, sized, hash);
     else if (has_any(style, {"wall", "castle", "cave"}))
         paint_wall_backdrop(c, sized, hash);
     else
