@@ -8,6 +8,11 @@ A sketch has three sections:
 
     room NAME                  # the room's name; the map is NAME.tmj
     cell 32                    # pixels per character
+    above 1                    # optional: the first map lines lie above the
+                               # room's top edge (a ceiling over the room)
+    below 1                    # optional: the last map lines lie below the
+                               # room's bottom edge (e.g. for 'at' instances
+                               # that must be created after the others)
     prop colour 8421504        # a map property (see docs/engine.md, Room files)
     prop view0.follow PLAYERDUMMY
 
@@ -20,7 +25,11 @@ A sketch has three sections:
     w WATERICEE box 32 32      # a rectangle of 'w' is one instance scaled
                                # from a 32 x 32 sprite
     f FLAGRED top              # origin at the cell's top-left corner
-    (any further words KEY=VALUE set object properties, e.g. depth=-5)
+    H HEALTHSELECT at 0 0      # origin at the given room position, wherever
+                               # the character stands (controllers at 0, 0)
+    (any further words KEY=VALUE set object properties, e.g. depth=-5,
+    except shift=DX,DY, which moves every instance of the character by DX, DY
+    pixels: s SPRINGPAD top shift=0,16 stands a 16-pixel pad on the cell's floor)
 
     map
     ..........................
@@ -66,7 +75,7 @@ def prop(name: str, value) -> dict:
 
 def parse(path: Path) -> dict:
     lines = path.read_text().splitlines()
-    room, cell, props, legend, grid = None, 32, [], {}, []
+    room, cell, above, below, props, legend, grid = None, 32, 0, 0, [], {}, []
     section = "head"
     for number, raw in enumerate(lines, 1):
         where = f"{path}:{number}"
@@ -85,6 +94,10 @@ def parse(path: Path) -> dict:
                 room = words[1]
             elif words[0] == "cell" and len(words) == 2:
                 cell = int(words[1])
+            elif words[0] == "above" and len(words) == 2:
+                above = int(words[1])
+            elif words[0] == "below" and len(words) == 2:
+                below = int(words[1])
             elif words[0] == "prop" and len(words) == 3:
                 props.append(prop(words[1], value_of(words[2])))
             else:
@@ -96,21 +109,29 @@ def parse(path: Path) -> dict:
             mode = rest[1] if len(rest) > 1 and "=" not in rest[1] else "top"
             args = [w for w in rest[2:] if "=" not in w] if mode != "top" or len(rest) > 1 else []
             extra = {k: value_of(v) for k, v in (w.split("=", 1) for w in rest[1:] if "=" in w)}
-            if mode not in ("top", "foot", "centre", "run", "box"):
+            shift = str(extra.pop("shift", "0,0")).split(",")
+            if len(shift) != 2 or any(isinstance(value_of(v), (bool, str)) for v in shift):
+                raise SketchError(f"{where}: shift is DX,DY")
+            if mode not in ("top", "foot", "centre", "run", "box", "at"):
                 raise SketchError(f"{where}: unknown placement '{mode}'")
             if mode in ("run", "box") and not args:
                 raise SketchError(f"{where}: '{mode}' needs the sprite's size")
+            if mode == "at" and len(args) != 2:
+                raise SketchError(f"{where}: 'at' needs the position X Y")
             legend[char] = {"type": rest[0], "mode": mode, "args": [int(a) for a in args],
-                            "extra": extra}
+                            "extra": extra, "shift": [value_of(v) for v in shift]}
     if not room:
         raise SketchError(f"{path}: no room line")
-    return {"room": room, "cell": cell, "props": props, "legend": legend, "grid": grid}
+    return {"room": room, "cell": cell, "above": above, "below": below, "props": props,
+            "legend": legend, "grid": grid}
 
 
 def build(sketch: dict) -> dict:
     cell, legend, grid = sketch["cell"], sketch["legend"], sketch["grid"]
+    above, below = sketch.get("above", 0), sketch.get("below", 0)
     width = max((len(r) for r in grid), default=1)
     height = len(grid)
+    top = -above * cell  # the y of the first map line
     taken = [[False] * width for _ in range(height)]
     objects = []
 
@@ -119,6 +140,7 @@ def build(sketch: dict) -> dict:
 
     def add(entry: dict, x: float, y: float, fields: dict):
         fields = {**fields, **entry["extra"]}
+        x, y = x + entry["shift"][0], y + entry["shift"][1]
         obj = {"id": len(objects) + 1, "type": entry["type"], "x": x, "y": y,
                "width": 0, "height": 0, "rotation": 0, "visible": True, "name": ""}
         if fields:
@@ -137,7 +159,7 @@ def build(sketch: dict) -> dict:
                 while c + n < width and at(r, c + n) == ch:
                     taken[r][c + n] = True
                     n += 1
-                add(e, c * cell, r * cell, {"image_xscale": n * cell / e["args"][0]})
+                add(e, c * cell, top + r * cell, {"image_xscale": n * cell / e["args"][0]})
             elif mode == "box":
                 n = 0
                 while c + n < width and at(r, c + n) == ch and not taken[r][c + n]:
@@ -149,11 +171,14 @@ def build(sketch: dict) -> dict:
                     for cc in range(c, c + n):
                         taken[rr][cc] = True
                 w, h = e["args"][0], e["args"][1] if len(e["args"]) > 1 else e["args"][0]
-                add(e, c * cell, r * cell, {"image_xscale": n * cell / w, "image_yscale": m * cell / h})
+                add(e, c * cell, top + r * cell,
+                    {"image_xscale": n * cell / w, "image_yscale": m * cell / h})
             else:
                 taken[r][c] = True
-                x, y = c * cell, r * cell
-                if mode == "foot":
+                x, y = c * cell, top + r * cell
+                if mode == "at":
+                    x, y = e["args"]
+                elif mode == "foot":
                     x, y = x + cell / 2, y + cell
                 elif mode == "centre":
                     x, y = x + cell / 2, y + cell / 2
@@ -162,7 +187,7 @@ def build(sketch: dict) -> dict:
     return {
         "type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
         "renderorder": "right-down", "infinite": False,
-        "width": width, "height": height, "tilewidth": cell, "tileheight": cell,
+        "width": width, "height": height - above - below, "tilewidth": cell, "tileheight": cell,
         "nextlayerid": 2, "nextobjectid": len(objects) + 1,
         "properties": sketch["props"],
         "layers": [{"type": "objectgroup", "id": 1, "name": "instances", "draworder": "index",

@@ -101,6 +101,7 @@ void define_falling_and_wrapping_floors(eng::Types& types) {
     types.define(T::VERTGLACIER)
         .parent(T::MAINFLOORSOLID)
         .sprite(Spr::vertglacier)
+        .solid()  // solidity is the type's own, not inherited
         .on_leave_room([](Self& self) { self.wrap(false, true); });
     // A flat floor that counts the frames either player touches it and falls
     // on the frame the count is exactly 20; gone once it has left the room.
@@ -134,12 +135,14 @@ void define_blocks(eng::Types& types) {
     on_either_player(types.define(T::DUNGEONDBLOC).sprite(Spr::dungeondbloc),
                      [](Self&, Self& player) { player.reverse_v(); });
     // Solid ground that starts its animation under a player's touch.
-    on_either_player(
-        types.define(T::PURPLEFLOORSOLID).parent(T::MAINFLOORSOLID).sprite(Spr::purplefloorsolid),
-        [](Self& self, Self&) {
-            self.set_sprite(Spr::purplefloorone);
-            self.image_speed = 1;
-        });
+    on_either_player(types.define(T::PURPLEFLOORSOLID)
+                         .parent(T::MAINFLOORSOLID)
+                         .sprite(Spr::purplefloorsolid)
+                         .solid(),  // solidity is the type's own, not inherited
+                     [](Self& self, Self&) {
+                         self.set_sprite(Spr::purplefloorone);
+                         self.image_speed = 1;
+                     });
 }
 
 }  // namespace

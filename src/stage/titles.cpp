@@ -102,6 +102,9 @@ constexpr Title kTitles[] = {
 constexpr double kCentreX = 320, kViewY = 240, kRoomY = 440;
 constexpr double kShadowDx = -2, kShadowDy = 2;
 constexpr int kRemoverFrames = 150;
+// In front of the stage, so that a loader title standing low on the first
+// screen shows over the ground; behind the HUD band.
+constexpr double kTitleDepth = -9000;
 
 void draw_title(const Self& self, const Title& t) {
     double x = kCentreX, y = kRoomY;
@@ -126,7 +129,7 @@ void draw_title(const Self& self, const Title& t) {
 
 void define_titles(eng::Types& types) {
     for (const Title& t : kTitles)
-        types.define(t.type).on_draw([&t](Self& self) { draw_title(self, t); });
+        types.define(t.type).depth(kTitleDepth).on_draw([&t](Self& self) { draw_title(self, t); });
     types.define(T::LOGODESTROY)
         .on_create([](Self& self) { self.set_timer(0, kRemoverFrames); })
         .on_timer(0, [](Self& self) {

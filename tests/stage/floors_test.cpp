@@ -228,6 +228,19 @@ TEST(Floors, TheWrappingFloorsComeBackInAtTheOppositeEdge) {
     EXPECT_EQ(ice.y, 100);
 }
 
+// The grounds that are kinds of solid ground are solid themselves (a type's
+// solidity is its own, not its parent's): a fighter walks into none of them.
+TEST(Floors, EverySolidGroundKindBlocksAWalk) {
+    for (const TypeId ground : {T::MAINFLOORSOLID, T::VERTGLACIER, T::PURPLEFLOORSOLID}) {
+        SCOPED_TRACE(ground);
+        Floors s;
+        s.put(ground, 500, 300, 96, 32);
+        const Self b = s.body(T::PLAYERDUMMY, 400, 330);
+        EXPECT_TRUE(b.place_free(470, 330));
+        EXPECT_FALSE(b.place_free(500, 330));  // its right half would stand in the block
+    }
+}
+
 TEST(Floors, TheBlocksActOnEitherPlayerInEveryFrameOfContact) {
     for (const TypeId player : {T::PLAYERDUMMY, T::PLAYERDUMMYTWO}) {
         SCOPED_TRACE(player);

@@ -53,7 +53,8 @@ TEST(StageTitles, DrawTextAndShadowAtTheirPlace) {
     h.world.views()[0].y = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(h.world.types().name(c.type));
-        h.make(c.type);
+        // In front of the ground, which a loader title stands over.
+        EXPECT_LT(h.self(h.make(c.type)).depth, h.self(h.make(T::MAINFLOORSOLID)).depth);
         h.step();
         const std::vector<eng::DrawCommand> t = texts_of(h);
         for (eng::Instance* in : h.world.instances_of(c.type)) h.world.destroy(in);

@@ -1,0 +1,176 @@
+// The stage rooms as shipped: every room loads with types the game knows;
+// each stage holds its start, HUD, menu opener, music, title, checkpoint flag
+// and exit, its views and relic-flash layer; nothing stands inside solid
+// ground; and the checkpoint place, where a restarted stage puts the players,
+// is open air just above a floor. That each exit can be reached is shown by
+// the scripted runs of stage_runs_test.cpp.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/catalog.h"
+#include "assets/type_ids.h"
+#include "core/player_core.h"
+#include "engine/tiled.h"
+#include "support/game_harness.h"
+
+namespace {
+
+using eng::TypeId;
+
+struct Stage {
+    const char* room;
+    TypeId exit, music, title;
+};
+
+const Stage kStages[] = {
+    {"WARHAMMERONE", T::TOWARHAMMERTWO, T::WARHAMMERMUS, T::LEV01WARHAMMER},
+    {"WARHAMMERTWO", T::TOWARHAMMERTHREE, T::WARHAMMERMUS, T::LEV02WARHAMMER},
+    {"WARHAMMERTHREE", T::TOWARHAMMERBOSS, T::WARHAMMERMUS, T::LEVEL03WARHAMMER},
+    {"DARKSOULSONE", T::TOFORESTTWO, T::FORESTMUS, T::LEV1LOGOHOME},
+    {"WATERFRONTTWO", T::TOWATERTHREE, T::ZEOSEKMUS, T::LEV42LOGOWATERFRONT},
+    {"LANDOFCOLDWATERTWO", T::TOICETHREE, T::ICEMUS, T::LEV92COLDWATER},
+};
+
+struct Box {
+    double left, top, right, bottom;
+    bool overlaps(const Box& o, double inset) const {
+        return left + inset < o.right && o.left < right - inset && top + inset < o.bottom &&
+               o.top < bottom - inset;
+    }
+    bool holds(double x, double y) const { return x > left && x < right && y > top && y < bottom; }
+};
+
+// Every room of the assets folder, loaded as the game loads them.
+struct ShippedRooms {
+    ShippedRooms() {
+        eng::load_room_folder(std::string(OSKARA_SOURCE_DIR) + "/assets/rooms", rooms,
+                              h.world.types(), h.world.catalog());
+    }
+    const eng::TypeDef* def(TypeId t) const { return h.world.types().get(t); }
+    bool is_a(TypeId t, TypeId ancestor) const { return h.world.types().is_a(t, ancestor); }
+
+    // A placed instance's collision box from its type's mask (or sprite) and
+    // its placed scale; none for a type without a picture.
+    const eng::SpriteInfo* mask_of(TypeId type) const {
+        int sprite = eng::kNoSprite;
+        for (TypeId t = type; t != eng::kNoType && sprite == eng::kNoSprite;) {
+            const eng::TypeDef* d = def(t);
+            if (!d) break;
+            sprite = d->mask != eng::kNoSprite ? d->mask : d->sprite;
+            t = d->parent;
+        }
+        return h.world.sprite_info(sprite);
+    }
+    std::optional<Box> box_of(const eng::PlacedInstance& p) const {
+        const eng::SpriteInfo* s = mask_of(p.type);
+        if (!s) return std::nullopt;
+        double xs = 1, ys = 1;
+        for (const auto& [name, value] : p.fields) {
+            if (name == "image_xscale") xs = value;
+            if (name == "image_yscale") ys = value;
+        }
+        const double l = p.x + (s->box_left - s->xorigin) * xs,
+                     r = p.x + (s->box_right - s->xorigin) * xs,
+                     t = p.y + (s->box_top - s->yorigin) * ys,
+                     b = p.y + (s->box_bottom - s->yorigin) * ys;
+        return Box{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+    }
+    std::vector<Box> solids(const eng::RoomDef& r) const {
+        std::vector<Box> out;
+        for (const eng::PlacedInstance& p : r.placed)
+            if (const eng::TypeDef* d = def(p.type); d && d->solid)
+                if (auto b = box_of(p)) out.push_back(*b);
+        return out;
+    }
+
+    test::GameHarness h;
+    eng::Rooms rooms;
+};
+
+int placed_count(const eng::RoomDef& r, TypeId t) {
+    return static_cast<int>(
+        std::count_if(r.placed.begin(), r.placed.end(),
+                      [t](const eng::PlacedInstance& p) { return p.type == t; }));
+}
+
+TEST(StageRooms, EachStageHoldsWhatItsPlayNeeds) {
+    const ShippedRooms shipped;
+    for (const Stage& s : kStages) {
+        SCOPED_TRACE(s.room);
+        const eng::RoomDef* r = shipped.rooms.get(s.room);
+        ASSERT_NE(r, nullptr);
+        for (TypeId t : {TypeId{T::PLAYERDUMMY}, TypeId{T::HEALTHSELECT}, TypeId{T::OPENMENU},
+                         TypeId{T::FLAGRED}, s.music, s.title, TypeId{T::LOGODESTROY}})
+            EXPECT_EQ(placed_count(*r, t), 1) << shipped.h.world.types().name(t);
+        EXPECT_GE(placed_count(*r, s.exit), 1);
+        for (int v : {0, 1}) {
+            EXPECT_TRUE(r->views[v].view.defined) << v;
+            EXPECT_EQ(r->views[v].follow_type, "PLAYERDUMMY") << v;
+            EXPECT_EQ(r->views[v].view.visible, v == 0) << v;
+        }
+        for (int l : {3, 4, 7}) {
+            EXPECT_TRUE(r->layers[l].defined) << l;
+            EXPECT_FALSE(r->layers[l].visible) << l;
+            EXPECT_EQ(r->layers[l].background, Bg::bgrelicflash) << l;
+        }
+    }
+}
+
+// A fighter, foe, boss or pickup inside solid ground could never be reached
+// or would be thrown out of it.
+TEST(StageRooms, NothingStandsInsideSolidGround) {
+    const ShippedRooms shipped;
+    for (const std::string& name : shipped.rooms.names()) {
+        const eng::RoomDef* r = shipped.rooms.get(name);
+        ASSERT_NE(r, nullptr);
+        const std::vector<Box> ground = shipped.solids(*r);
+        for (const eng::PlacedInstance& p : r->placed) {
+            // Bodies and things to take; floors, walls, water, sand and
+            // markers meet the ground by design.
+            const eng::SpriteInfo* s = shipped.mask_of(p.type);
+            using K = eng::SpriteKind;
+            if (!s || !(s->kind == K::Figure || s->kind == K::Enemy || s->kind == K::Boss ||
+                        s->kind == K::Pickup))
+                continue;
+            const std::optional<Box> b = shipped.box_of(p);
+            if (!b) continue;
+            for (const Box& g : ground)
+                EXPECT_FALSE(b->overlaps(g, 2))
+                    << name << ": " << shipped.h.world.types().name(p.type) << " at " << p.x << ", "
+                    << p.y;
+        }
+    }
+}
+
+// The checkpoint place of each stage that has one lies in open air with a
+// floor at most 96 pixels below it, and the stage's flag stands near it.
+TEST(StageRooms, TheCheckpointPlaceIsOpenAirJustAboveAFloor) {
+    const ShippedRooms shipped;
+    for (const Stage& s : kStages) {
+        const auto place = game::checkpoint_place(s.room);
+        if (!place) continue;
+        SCOPED_TRACE(s.room);
+        const eng::RoomDef* r = shipped.rooms.get(s.room);
+        ASSERT_NE(r, nullptr);
+        for (const Box& g : shipped.solids(*r)) EXPECT_FALSE(g.holds(place->x, place->y));
+        bool floor_below = false;
+        for (const eng::PlacedInstance& p : r->placed) {
+            if (!shipped.is_a(p.type, T::MAINFLOOR)) continue;
+            const std::optional<Box> b = shipped.box_of(p);
+            floor_below = floor_below || (b && b->left <= place->x && place->x < b->right &&
+                                          b->top >= place->y && b->top <= place->y + 96);
+        }
+        EXPECT_TRUE(floor_below);
+        for (const eng::PlacedInstance& p : r->placed)
+            if (p.type == T::FLAGRED) {
+                EXPECT_LE(std::abs(p.x - place->x), 640) << p.x;
+            }
+    }
+}
+
+}  // namespace
