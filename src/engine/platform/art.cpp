@@ -18,7 +18,7 @@ const FontInfo kFontTable[] = {
     {"font0", "DejaVuSans-Bold.ttf", 28, false},
     {"font1", "DejaVuSans.ttf", 11, false},
     {"font2", "DejaVuSans.ttf", 15, false},
-    {"font3", "DejaVuSans-Bold.ttf", 14, false},
+    {"font3", "DejaVuSans-Bold.ttf", 13, false},
     {"font4", "DejaVuSerif-Bold.ttf", 20, false},
     {"font5", "DejaVuSansMono-Bold.ttf", 13, false},
     {"font6", "DejaVuSans-BoldOblique.ttf", 24, false},
