@@ -520,6 +520,29 @@ TEST(ShippedMap, EachOpenTileWithARoomEntersIt) {
     }
 }
 
+// The map holds the checkpoint clearer: a checkpoint reached in one stage
+// is forgotten on the way back to the map, so the next stage starts at its
+// start and not at its own checkpoint place.
+TEST(ShippedMap, ACheckpointIsForgottenOnTheMapSoTheNextStageStartsAtItsStart) {
+    Shipped s;
+    test::GameHarness& h = s.h;
+    h.g().pone = 1;
+    h.g().towarhammertwo = 1;
+    h.g().checkpoint = 1;
+    ASSERT_TRUE(h.world.start("LANDSOFOSKARA"));
+    EXPECT_EQ(h.g().checkpoint, 0);
+    const eng::Self tile = h.first_self(T::TWOWARHAMMER);
+    const eng::Self cursor = h.first_self(T::LEVSELL);
+    cursor.x = tile.x;
+    cursor.y = tile.y;
+    h.devices.pad_face[2] = true;
+    h.step(2);
+    ASSERT_EQ(h.world.room_name(), "WARHAMMERTWO");
+    ASSERT_NE(h.first(T::MERCILESSALT), nullptr);
+    EXPECT_LT(h.first_self(T::MERCILESSALT).x, 640);
+    EXPECT_EQ(h.count(T::FLAGRED), 1);  // and its flag still to reach
+}
+
 TEST(ShippedMap, TheBoundsKeepTheCursorInsideTheScreen) {
     Shipped s;
     test::GameHarness& h = s.h;
