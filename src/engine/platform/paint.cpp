@@ -914,6 +914,58 @@ void paint_prop(Canvas& c, const SpriteInfo& info, const std::string& name, int 
         c.fill_ellipse(cx, h * 0.3, w * 0.1, h * 0.09, Rgba{255, 240, 150, 255});
         return;
     }
+    if (has_any(name, {"flag", "banner", "pennant"})) {
+        // A pole with a pennant flying from its top.
+        c.fill_rect(w * 0.12, h * 0.04, w * 0.2, h, Rgba{120, 110, 100, 255});
+        const Rgba cloth = kind_colour(info, Rgba{220, 40, 40, 255});
+        c.fill_polygon({{w * 0.2, h * 0.06}, {w * 0.95, h * 0.2}, {w * 0.2, h * 0.36}}, cloth);
+        c.fill_polygon({{w * 0.2, h * 0.06}, {w * 0.6, h * 0.14}, {w * 0.2, h * 0.2}},
+                       shade(cloth, 1.25));
+        c.fill_rect(w * 0.04, h * 0.94, w * 0.3, h, Rgba{90, 85, 80, 255});
+        return;
+    }
+    if (has_any(name, {"sand", "bog", "mud", "swamp"})) {
+        // A sunken patch with rings that sink as the frames go.
+        const Rgba mud = kind_colour(info, Rgba{200, 170, 110, 255});
+        c.fill_rect(0, 0, w, h, shade(mud, 0.85));
+        c.fill_rect(0, 0, w, std::max(2.0, h * 0.12), shade(mud, 1.2));
+        for (int i = 0; i < 3; ++i) {
+            const double x = w * (0.2 + 0.3 * i);
+            c.fill_ellipse(x, h * 0.55, w * 0.09, h * 0.18, shade(mud, 0.65), 0.3);
+            c.fill_ellipse(x, h * 0.55, w * 0.05, h * 0.09, shade(mud, 0.8));
+        }
+        return;
+    }
+    if (has_any(name, {"hiding", "bush", "shrub"})) {
+        const Rgba leaf = kind_colour(info, Rgba{50, 120, 55, 255});
+        c.fill_ellipse(w * 0.5, h * 0.62, w * 0.48, h * 0.38, shade(leaf, 0.8));
+        c.fill_ellipse(w * 0.3, h * 0.45, w * 0.26, h * 0.3, leaf);
+        c.fill_ellipse(w * 0.68, h * 0.4, w * 0.28, h * 0.32, shade(leaf, 1.15));
+        c.fill_ellipse(w * 0.5, h * 0.25, w * 0.22, h * 0.22, shade(leaf, 1.3));
+        return;
+    }
+    if (has_any(name, {"climb", "ladder", "vine", "rope"})) {
+        // Two rails and rungs, every 16 pixels so that a stretched one keeps
+        // its step.
+        const Rgba wood = kind_colour(info, Rgba{150, 105, 60, 255});
+        c.fill_rect(w * 0.12, 0, w * 0.26, h, wood);
+        c.fill_rect(w * 0.74, 0, w * 0.88, h, wood);
+        for (double y = 6; y < h; y += 16)
+            c.fill_rect(w * 0.12, y, w * 0.88, y + 3, shade(wood, 1.2));
+        return;
+    }
+    if (has_any(name, {"spring", "bounce", "trampoline"})) {
+        // A plate on a coil, squeezed a little on the later frames.
+        const Rgba metal = kind_colour(info, Rgba{200, 200, 210, 255});
+        const double top = h * (0.1 + 0.2 * p);
+        c.fill_rect(w * 0.05, top, w * 0.95, top + h * 0.22, Rgba{220, 60, 50, 255});
+        for (int i = 0; i < 3; ++i) {
+            const double y = top + h * 0.22 + (h - top - h * 0.22) * (i + 0.5) / 3;
+            c.line(w * 0.25, y - 1, w * 0.75, y + 1, metal, 1.5);
+        }
+        c.fill_rect(w * 0.15, h * 0.88, w * 0.85, h, shade(metal, 0.6));
+        return;
+    }
     if (has_any(name, {"lava", "magma"})) {
         // A glowing pool whose bubbles rise and burst as the frames go.
         const Rgba glow = kind_colour(info, Rgba{240, 90, 20, 255});
@@ -963,7 +1015,7 @@ void paint_prop(Canvas& c, const SpriteInfo& info, const std::string& name, int 
                        gold);
         return;
     }
-    if (has_any(name, {"spike", "thorn"})) {
+    if (has_any(name, {"spike", "thorn", "hazard"})) {
         const Rgba steel = kind_colour(info, Rgba{190, 195, 205, 255});
         const int n = std::max(1, static_cast<int>(w / 8));
         for (int i = 0; i < n; ++i) {
