@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "assets/catalog.h"
+#include "assets/colours.h"
 #include "assets/type_ids.h"
+#include "core/fighters/body_rules.h"
 #include "core/fighters/roster.h"
 #include "core/fighters/template.h"
 #include "core/game_state.h"
@@ -25,9 +27,6 @@ using eng::SpriteId;
 using eng::TypeId;
 namespace stick = eng::stick;
 
-bool is(double global, double value) {
-    return eng::approx_eq(global, value);
-}
 bool facing(double direc) {
     return is(direc, 1) || is(direc, -1);
 }
@@ -49,13 +48,7 @@ constexpr double kComboDisplay = 140;
 constexpr double kLowHealth = 26;
 constexpr double kCoinsPerContinue = 600;
 constexpr int kRedWaterTint = 64;
-constexpr int kWhite = 16777215;
 constexpr int kUltraStarColour = 12775676;
-
-// The foot point's instance of t.
-std::optional<Self> underfoot(const Self& self, TypeId t) {
-    return self.at_point(self.foot_x(), self.foot_y(), t);
-}
 
 // Every sprite change keeps the frame and sets the animation speed to 1.
 void show(const Self& self, SpriteId s) {

@@ -5,6 +5,7 @@
 
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
+#include "core/fighters/body_rules.h"
 #include "core/game_state.h"
 #include "engine/input.h"
 #include "weapons/shots.h"
@@ -20,15 +21,6 @@ namespace stick = eng::stick;
 constexpr int kKeyA = 'A', kKeyD = 'D', kKeyW = 'W', kKeyS = 'S';
 constexpr int kKeyJump = 'J', kKeyShot = 'K', kKeySuper = 'L';
 constexpr int kJoyJump = 1, kJoyShot = 2, kJoySuper = 3;
-
-bool is(double global, double value) {
-    return eng::approx_eq(global, value);
-}
-
-// The first instance of t under the foot point.
-std::optional<Self> underfoot(const Self& self, TypeId t) {
-    return self.at_point(self.foot_x(), self.foot_y(), t);
-}
 
 class Fighter {
    public:
@@ -180,11 +172,7 @@ class Fighter {
             self.place_meeting(self.x, self.y + self.vspeed, halving_floor))
             self.vspeed = self.vspeed / 2;
         const auto f = underfoot(self, floor);
-        if (!f || self.vspeed < 0) return;
-        self.vspeed = 0;
-        self.gravity = 0;
-        self.y += f->y + f->vspeed + p_.ride_depth - self.foot_y();
-        self.x += f->hspeed;
+        if (f && self.vspeed >= 0) stand_on_moving(self, *f, p_.ride_depth);
     }
 
     void water(Self& self, GameState& g) const {

@@ -5,6 +5,7 @@
 // one; its deaths cost none of them.
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
+#include "core/fighters/body_rules.h"
 #include "core/game_state.h"
 #include "core/player_core.h"
 #include "core/player_two/body.h"
@@ -30,10 +31,6 @@ constexpr double kQuicksandGravity = 0.2;
 constexpr double kContinueCoins = 600;
 constexpr int kReviveTimer = 0;
 constexpr double kReviveDelay = 60;
-
-bool is(double global, double value) {
-    return eng::approx_eq(global, value);
-}
 
 struct Amount {
     eng::TypeId type;

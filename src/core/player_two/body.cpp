@@ -5,6 +5,7 @@
 
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
+#include "core/fighters/body_rules.h"
 #include "core/game_state.h"
 #include "engine/input.h"
 #include "weapons/shots.h"
@@ -16,14 +17,6 @@ using eng::TypeId;
 namespace stick = eng::stick;
 
 namespace {
-
-bool is(double global, double value) {
-    return eng::approx_eq(global, value);
-}
-
-std::optional<Self> underfoot(const Self& self, TypeId t) {
-    return self.at_point(self.foot_x(), self.foot_y(), t);
-}
 
 void gravity_off(const Self& self) {
     self.set_gravity(0, 270);
@@ -82,11 +75,7 @@ void TwoBody::halve_fall(Self& self) const {
 // after this frame's motion, carried along by its horizontal speed.
 void TwoBody::ride(Self& self, TypeId floor) const {
     const auto f = underfoot(self, floor);
-    if (!f || self.vspeed < 0) return;
-    self.vspeed = 0;
-    self.gravity = 0;
-    self.y += f->y + f->vspeed + p_.ride_depth - self.foot_y();
-    self.x += f->hspeed;
+    if (f && self.vspeed >= 0) stand_on_moving(self, *f, p_.ride_depth);
 }
 
 void TwoBody::floor_block(Self& self) const {

@@ -6,6 +6,7 @@
 
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
+#include "core/fighters/body_rules.h"
 #include "core/game_state.h"
 #include "core/player_two/body.h"
 #include "engine/input.h"
@@ -16,10 +17,6 @@ using eng::Self;
 namespace stick = eng::stick;
 
 namespace {
-
-bool is(double global, double value) {
-    return eng::approx_eq(global, value);
-}
 
 // One pose rule: buttons 1 and 2 held or not, the stick and the facing; the
 // rules hold only while buttons 3 and 4 are released.
