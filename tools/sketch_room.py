@@ -3,6 +3,8 @@
 
     tools/sketch_room.py assets/rooms/sketches/NAME.txt [-o assets/rooms/NAME.tmj]
     tools/sketch_room.py --all          every sketch of assets/rooms/sketches/
+    tools/sketch_room.py --check        writes nothing; fails naming every map
+                                        that differs from its sketch's output
 
 A sketch has three sections:
 
@@ -196,11 +198,25 @@ def build(sketch: dict) -> dict:
     }
 
 
-def convert(path: Path, out: Path | None) -> Path:
+def render(path: Path) -> tuple[Path, str]:
     sketch = parse(path)
-    target = out or ROOMS / f"{sketch['room']}.tmj"
-    target.write_text(json.dumps(build(sketch), indent=1) + "\n")
+    return ROOMS / f"{sketch['room']}.tmj", json.dumps(build(sketch), indent=1) + "\n"
+
+
+def convert(path: Path, out: Path | None) -> Path:
+    target, text = render(path)
+    target = out or target
+    target.write_text(text)
     return target
+
+
+def stale() -> list[Path]:
+    out = []
+    for p in sorted(SKETCHES.glob("*.txt")):
+        target, text = render(p)
+        if not target.is_file() or target.read_text() != text:
+            out.append(target)
+    return out
 
 
 def main() -> int:
@@ -208,8 +224,14 @@ def main() -> int:
     ap.add_argument("sketch", nargs="?", type=Path)
     ap.add_argument("-o", "--output", type=Path)
     ap.add_argument("--all", action="store_true")
+    ap.add_argument("--check", action="store_true")
     args = ap.parse_args()
     try:
+        if args.check:
+            bad = stale()
+            for target in bad:
+                print(f"sketch_room: {target} differs from its sketch", file=sys.stderr)
+            return 1 if bad else 0
         if args.all:
             for p in sorted(SKETCHES.glob("*.txt")):
                 print(convert(p, None))

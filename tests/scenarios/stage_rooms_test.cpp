@@ -1,4 +1,5 @@
-// The stage rooms as shipped: every room loads with types the game knows;
+// The stage rooms as shipped: every room loads with types the game knows,
+// and every map made from a sketch is the sketch's output;
 // each stage holds its start, HUD, menu opener, music, title, checkpoint flag
 // and exit, its views and relic-flash layer; nothing stands inside solid
 // ground; and the checkpoint place, where a restarted stage puts the players,
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +98,13 @@ int placed_count(const eng::RoomDef& r, TypeId t) {
     return static_cast<int>(
         std::count_if(r.placed.begin(), r.placed.end(),
                       [t](const eng::PlacedInstance& p) { return p.type == t; }));
+}
+
+// A map made from a sketch is the sketch tool's output, never edited by hand.
+TEST(StageRooms, EveryMapMadeFromASketchIsUpToDate) {
+    const std::string command =
+        "python3 '" + std::string(OSKARA_SOURCE_DIR) + "/tools/sketch_room.py' --check";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "run tools/sketch_room.py --all";
 }
 
 TEST(StageRooms, EachStageHoldsWhatItsPlayNeeds) {
