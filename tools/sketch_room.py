@@ -29,9 +29,16 @@ A sketch has three sections:
     f FLAGRED top              # origin at the cell's top-left corner
     H HEALTHSELECT at 0 0      # origin at the given room position, wherever
                                # the character stands (controllers at 0, 0)
+    - ONEWAYPLATFORM+ONEWAYFLOOR run 64
+                               # TYPE+TYPE places one instance of each, in
+                               # this order, with the same place and fields
     (any further words KEY=VALUE set object properties, e.g. depth=-5,
     except shift=DX,DY, which moves every instance of the character by DX, DY
-    pixels: s SPRINGPAD top shift=0,16 stands a 16-pixel pad on the cell's floor)
+    pixels: s SPRINGPAD top shift=0,16 stands a 16-pixel pad on the cell's floor,
+    and order=first, which makes the character's instances the first ones the
+    room creates, before every other instance)
+
+A character is defined once; a second definition is an error naming both lines.
 
     map
     ..........................
@@ -108,10 +115,19 @@ def parse(path: Path) -> dict:
             if len(line) < 3 or line[1] != " ":
                 raise SketchError(f"{where}: a legend line is CHAR TYPE [MODE ...]")
             char, rest = line[0], line[2:].split()
+            if char in legend:
+                raise SketchError(f"{where}: '{char}' is defined again "
+                                  f"(first at line {legend[char]['line']})")
             mode = rest[1] if len(rest) > 1 and "=" not in rest[1] else "top"
             args = [w for w in rest[2:] if "=" not in w] if mode != "top" or len(rest) > 1 else []
             extra = {k: value_of(v) for k, v in (w.split("=", 1) for w in rest[1:] if "=" in w)}
             shift = str(extra.pop("shift", "0,0")).split(",")
+            order = extra.pop("order", "map")
+            if order not in ("map", "first"):
+                raise SketchError(f"{where}: order is first")
+            types = rest[0].split("+")
+            if not all(types):
+                raise SketchError(f"{where}: a pair of types is TYPE+TYPE")
             if len(shift) != 2 or any(isinstance(value_of(v), (bool, str)) for v in shift):
                 raise SketchError(f"{where}: shift is DX,DY")
             if mode not in ("top", "foot", "centre", "run", "box", "at"):
@@ -120,8 +136,9 @@ def parse(path: Path) -> dict:
                 raise SketchError(f"{where}: '{mode}' needs the sprite's size")
             if mode == "at" and len(args) != 2:
                 raise SketchError(f"{where}: 'at' needs the position X Y")
-            legend[char] = {"type": rest[0], "mode": mode, "args": [int(a) for a in args],
-                            "extra": extra, "shift": [value_of(v) for v in shift]}
+            legend[char] = {"types": types, "mode": mode, "args": [int(a) for a in args],
+                            "extra": extra, "shift": [value_of(v) for v in shift],
+                            "first": order == "first", "line": number}
     if not room:
         raise SketchError(f"{path}: no room line")
     return {"room": room, "cell": cell, "above": above, "below": below, "props": props,
@@ -135,7 +152,7 @@ def build(sketch: dict) -> dict:
     height = len(grid)
     top = -above * cell  # the y of the first map line
     taken = [[False] * width for _ in range(height)]
-    objects = []
+    objects, firsts = [], []
 
     def at(r: int, c: int) -> str:
         return grid[r][c] if c < len(grid[r]) else "."
@@ -143,11 +160,12 @@ def build(sketch: dict) -> dict:
     def add(entry: dict, x: float, y: float, fields: dict):
         fields = {**fields, **entry["extra"]}
         x, y = x + entry["shift"][0], y + entry["shift"][1]
-        obj = {"id": len(objects) + 1, "type": entry["type"], "x": x, "y": y,
-               "width": 0, "height": 0, "rotation": 0, "visible": True, "name": ""}
-        if fields:
-            obj["properties"] = [prop(k, v) for k, v in fields.items()]
-        objects.append(obj)
+        for type_name in entry["types"]:
+            obj = {"id": 0, "type": type_name, "x": x, "y": y,
+                   "width": 0, "height": 0, "rotation": 0, "visible": True, "name": ""}
+            if fields:
+                obj["properties"] = [prop(k, v) for k, v in fields.items()]
+            (firsts if entry["first"] else objects).append(obj)
 
     for r in range(height):
         for c in range(width):
@@ -186,6 +204,9 @@ def build(sketch: dict) -> dict:
                     x, y = x + cell / 2, y + cell / 2
                 add(e, x, y, {})
 
+    objects = firsts + objects
+    for number, obj in enumerate(objects, 1):
+        obj["id"] = number
     return {
         "type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
         "renderorder": "right-down", "infinite": False,

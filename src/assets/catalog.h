@@ -264,6 +264,8 @@
     X(mainfloorsolid, Floor, 64, 32, 1, 0, 0)             \
     X(mainfloorflat, Floor, 64, 16, 1, 0, 0)              \
     X(onewayplatform, Floor, 64, 16, 1, 0, 0)             \
+    X(onewayfloor, Floor, 64, 16, 1, 0, 0)                \
+    X(bossfloor, Floor, 64, 32, 1, 0, 0)                  \
     X(movingfloor, Floor, 96, 16, 1, 0, 0)                \
     X(vmovingfloor, Floor, 96, 16, 1, 0, 0)               \
     X(riverraft, Floor, 96, 16, 1, 0, 0)                  \
@@ -272,6 +274,11 @@
     X(turnmarker, Marker, 16, 64, 1, 0, 0)                \
     X(wallblock, Marker, 16, 64, 1, 0, 0)                 \
     X(watericee, Water, 64, 64, 1, 0, 0)                  \
+    X(redwaters, Water, 64, 64, 1, 0, 0)                  \
+    X(godwaters, Water, 64, 64, 1, 0, 0)                  \
+    X(beholder, Prop, 64, 64, 1, 32, 64)                  \
+    X(turtlegodR, Enemy, 96, 32, 2, 48, 0)                \
+    X(turtlegodL, Enemy, 96, 32, 2, 48, 0)                \
     X(climbable, Prop, 32, 128, 1, 0, 0)                  \
     X(springpad, Prop, 32, 16, 1, 0, 0)                   \
     X(hazarddummy, Prop, 32, 32, 1, 0, 0)                 \

@@ -153,6 +153,12 @@ void define_floors(eng::Types& types) {
     types.define(T::MAINFLOORSOLID).parent(T::MAINFLOOR).sprite(Spr::mainfloorsolid).solid();
     types.define(T::MAINFLOORFLAT).parent(T::MAINFLOOR).sprite(Spr::mainfloorflat);
     types.define(T::ONEWAYPLATFORM).parent(T::MAINFLOOR).sprite(Spr::onewayplatform);
+    // The older generations' and the last family's one-way floor. Not a
+    // MAINFLOOR: the template's fighters pass through it. A stage's one-way
+    // ledge is a pair of this and ONEWAYPLATFORM, so every fighter lands.
+    types.define(T::ONEWAYFLOOR).sprite(Spr::onewayfloor);
+    // Solid ground on which bosses end their falls by their own handlers.
+    types.define(T::BOSSFLOOR).sprite(Spr::bossfloor).solid();
 
     // Moving floors. The fighters ride MOVINGFLOOR and the raft by their own
     // rule, so those two are not MovingFloor: a fighter in water would be
@@ -187,6 +193,10 @@ void define_floors(eng::Types& types) {
     types.define(T::TURNMARKERL).sprite(Spr::turnmarker);
     types.define(T::TURNMARKERR).sprite(Spr::turnmarker);
     types.define(T::WATERICEE).sprite(Spr::watericee);
+    types.define(T::REDWATERS).sprite(Spr::redwaters);
+    types.define(T::GODWATERS).sprite(Spr::godwaters);
+    types.define(T::BEHOLDER).sprite(Spr::beholder);
+    types.define(T::TURTLEGOD).sprite(Spr::turtlegodR);
     types.define(T::CLIMBABLE).sprite(Spr::climbable);
     types.define(T::SPRINGPAD).sprite(Spr::springpad);
     types.define(T::HAZARDDUMMY).sprite(Spr::hazarddummy);
