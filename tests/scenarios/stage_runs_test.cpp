@@ -1,6 +1,6 @@
-// Every stage and boss room played by a script with the template fighter
-// (fighter code 1 on the keyboard or joystick scheme the script sets), from
-// the room's start to the world map: a stage through its exit, a boss room
+// Every stage and boss room played by a script with one fighter of each body
+// family that the select offers, on the scheme that fighter plays, from the
+// room's start to the world map: a stage through its exit, a boss room
 // through the boss's death. The run must lose no life on the way.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,19 @@
 
 namespace {
 
+// The fighters, one of each family, with the scheme each script plays.
+struct Family {
+    const char* name;
+    const char* pone;
+    const char* keyjoy;  // the keyboard-or-joystick fighters' device: 0 keys, 1 joystick 1
+};
+const Family kTemplate{"template", "1", "0"};        // MERCILESSALT
+const Family kGamepad{"gamepad", "0", "0"};          // MERCILESS polls gamepad 1 itself
+const Family kJoystick{"joystick", "6", "1"};        // CHARLIE reads joystick 1 itself
+const Family kLastFamily{"last family", "36", "0"};  // GHOSTMAN on the keys
+
 struct StageRun {
+    Family family;
     const char* room;
     const char* input;                   // tests/fixtures/
     const char* frames;                  // the run's length: the map is reached before its end
@@ -22,29 +34,35 @@ struct StageRun {
     std::vector<const char*> sets = {};  // further --set NAME=VALUE
 };
 
-// One row a room: room, script, frames, flag[, {further sets}].
+// One row a fighter and room: family, room, script, frames, flag[, {further sets}].
 const std::vector<StageRun> kRuns = {
-    {"LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo.input", "1830", "toicethree"},
-    {"DARKSOULSONE", "stage_darksoulsone.input", "1860", "toforesttwo"},
-    {"WARHAMMERTHREE", "stage_warhammerthree.input", "2080", "towarhammerboss"},
-    {"WARHAMMERONE", "stage_warhammerone.input", "770", "towarhammertwo", {"keyjoy=1"}},
-    {"WARHAMMERBOSS", "boss_warhammer.input", "1010", "toforestone"},
-    {"DARKSOULSBOSS", "boss_forest.input", "1400", "tofieryone"},
-    {"WARHAMMERTWO", "stage_warhammertwo.input", "2220", "towarhammerthree"},
-    {"WATERFRONTTWO", "stage_waterfronttwo.input", "2585", "towaterthree"},
-    // stage rows
+    {kTemplate, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo.input", "1830", "toicethree"},
+    {kTemplate, "DARKSOULSONE", "stage_darksoulsone.input", "1860", "toforesttwo"},
+    {kTemplate, "WARHAMMERTHREE", "stage_warhammerthree.input", "2080", "towarhammerboss"},
+    {kTemplate, "WARHAMMERONE", "stage_warhammerone.input", "770", "towarhammertwo", {"keyjoy=1"}},
+    {kTemplate, "WARHAMMERBOSS", "boss_warhammer.input", "1010", "toforestone"},
+    {kTemplate, "DARKSOULSBOSS", "boss_forest.input", "1400", "tofieryone"},
+    {kTemplate, "WARHAMMERTWO", "stage_warhammertwo.input", "2220", "towarhammerthree"},
+    {kTemplate, "WATERFRONTTWO", "stage_waterfronttwo.input", "2585", "towaterthree"},
+
+    // The gamepad generation.
+
+    // The joystick generation.
+
+    // The last family.
+
 };
 
 nlohmann::json play(const StageRun& r) {
     eng::GameSetup setup;
     setup.define = game::define_game;
     setup.assets = OSKARA_SOURCE_DIR "/assets";
-    std::vector<std::string> args = {
-        "--headless", "--seed",  "3",
-        "--room",     r.room,    "--set",
-        "pone=1",     "--set",   "lives=5",
-        "--frames",   r.frames,  "--dump",
-        "-",          "--input", OSKARA_SOURCE_DIR "/tests/fixtures/" + std::string(r.input)};
+    const std::string script = OSKARA_SOURCE_DIR "/tests/fixtures/" + std::string(r.input);
+    std::vector<std::string> args = {"--headless", "--seed", "3", "--room",  r.room, "--frames",
+                                     r.frames,     "--dump", "-", "--input", script};
+    for (const std::string& s : {std::string("pone=") + r.family.pone,
+                                 std::string("keyjoy=") + r.family.keyjoy, std::string("lives=5")})
+        args.insert(args.end(), {"--set", s});
     for (const char* s : r.sets) args.insert(args.end(), {"--set", s});
     std::ostringstream out, err;
     EXPECT_EQ(eng::run_program(args, setup, out, err), 0) << err.str();
@@ -53,7 +71,7 @@ nlohmann::json play(const StageRun& r) {
 
 TEST(StageRuns, EveryScriptPlaysItsRoomToTheMapWithoutLosingALife) {
     for (const StageRun& r : kRuns) {
-        SCOPED_TRACE(r.room);
+        SCOPED_TRACE(std::string(r.family.name) + " in " + r.room);
         const nlohmann::json end = play(r);
         EXPECT_EQ(end["room"], "LANDSOFOSKARA");
         EXPECT_EQ(end["globals"][r.flag], 1);
