@@ -55,7 +55,31 @@ bool Input::joy_button_down(int j, int b) const {
     return now_.joy[static_cast<size_t>(j)].buttons[static_cast<size_t>(b)];
 }
 
+namespace {
+
+// The arrows as a joystick's directions (two make a diagonal; opposite
+// arrows cancel and leave the stick as it was).
+void arrows_to_stick(const DeviceState& d, DeviceState::Joystick& j) {
+    const bool left = d.keys[key::Left], right = d.keys[key::Right];
+    const bool up = d.keys[key::Up], down = d.keys[key::Down];
+    if (left != right) j.x = left ? -1.0 : 1.0;
+    if (up != down) j.y = up ? -1.0 : 1.0;
+}
+
+constexpr int kButtonKeys[4] = {'Z', 'X', 'C', 'V'};  // buttons 1 to 4
+constexpr int kJoyTwoStartKey = 'B';                   // joystick 2's button 8
+
+}  // namespace
+
 void mirror_keyboard_to_pad(DeviceState& d) {
+    if (d.controllers < 2) {
+        auto& two = d.joy[2];
+        arrows_to_stick(d, two);
+        for (int b = 1; b <= 4; ++b)
+            if (d.keys[static_cast<size_t>(kButtonKeys[b - 1])])
+                two.buttons[static_cast<size_t>(b)] = true;
+        if (d.keys[static_cast<size_t>(kJoyTwoStartKey)]) two.buttons[8] = true;
+    }
     if (d.controllers > 0) return;
     const bool left = d.keys[key::Left], right = d.keys[key::Right];
     const bool up = d.keys[key::Up], down = d.keys[key::Down];
@@ -67,9 +91,7 @@ void mirror_keyboard_to_pad(DeviceState& d) {
     d.pad_dir[static_cast<size_t>(PadDir::Down)] =
         d.pad_dir[static_cast<size_t>(PadDir::Down)] || down;
     auto& j = d.joy[1];
-    if (left != right) j.x = left ? -1.0 : 1.0;
-    if (up != down) j.y = up ? -1.0 : 1.0;
-    static constexpr int kButtonKeys[4] = {'Z', 'X', 'C', 'V'};
+    arrows_to_stick(d, j);
     for (int b = 1; b <= 4; ++b) {
         if (d.keys[static_cast<size_t>(kButtonKeys[b - 1])]) {
             d.pad_face[static_cast<size_t>(b)] = true;

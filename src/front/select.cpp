@@ -77,10 +77,18 @@ void draw_cursor(Self& self) {
 
 // Both player-one roads lead to player two's select when two play; until
 // the game has that room they lead to the world map, so that no pick is
-// left waiting on a room that never comes.
-const char* next_room(const Self& self) {
-    if (self.game().twoplayer != 1) return kWorldMap;
-    return self.world().rooms().get(kTwoPlayerSelectRoom) ? kTwoPlayerSelectRoom : kWorldMap;
+// left waiting on a room that never comes. On that road player two's
+// controls are switched on here, as player two's own pick would.
+void leave_select(Self& self) {
+    GameState& g = self.game();
+    if (g.twoplayer != 1) {
+        self.room_goto(kWorldMap);
+    } else if (self.world().rooms().get(kTwoPlayerSelectRoom)) {
+        self.room_goto(kTwoPlayerSelectRoom);
+    } else {
+        g.keyjoytwo = 1;
+        self.room_goto(kWorldMap);
+    }
 }
 
 // The first costume whose button is held, or kNoPick.
@@ -101,7 +109,7 @@ void pick_gamepad(Self& cursor, const FighterTile& t) {
     // `keyjoy`.
     g.keyjoy = 1;
     cursor.destroy();
-    cursor.room_goto(next_room(cursor));
+    leave_select(cursor);
 }
 
 // A joystick-and-keyboard pick: the chooser comes up, the code is stored and
@@ -151,7 +159,7 @@ void define_chooser_button(eng::Types& types, eng::TypeId type, int sprite, eng:
         .on(input, [keyjoy](Self& self) {
             if (self[pressbutton] != 1) return;
             self.game().keyjoy = keyjoy;
-            self.room_goto(next_room(self));
+            leave_select(self);
         });
 }
 

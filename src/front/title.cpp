@@ -266,17 +266,21 @@ struct AboutLine {
     const char* text;
 };
 constexpr AboutLine kAboutLines[] = {
-    {0, 40, "OSKARA"},
-    {2, 90, "Cross the lands of Oskara, stage by stage, and face what rules them."},
-    {4, 140, "Menus and the world map"},
-    {2, 170, "Arrows or the directional pad move; Z or face button 1 chooses."},
-    {4, 215, "Fighters on the keyboard"},
-    {2, 245, "W A S D move and climb, J jumps, K strikes, L unleashes a super power."},
-    {4, 290, "Fighters on a pad or joystick"},
-    {2, 320, "The stick or the pad moves and climbs; button 1 jumps,"},
-    {2, 342, "button 2 strikes, button 3 unleashes a super power."},
-    {2, 364, "Without a pad the arrows and Z, X, C stand in for it."},
-    {5, 430, "X, face button 2 or Escape: back to the title"},
+    {0, 36, "OSKARA"},
+    {2, 78, "Cross the lands of Oskara, stage by stage, and face what rules them."},
+    {4, 114, "Menus and the world map"},
+    {2, 140, "Arrows or the directional pad move; Z or face button 1 chooses."},
+    {4, 174, "Fighters on the keyboard"},
+    {2, 200, "W A S D move and climb, J jumps, K strikes, L unleashes a super power."},
+    {4, 234, "Fighters on a pad or joystick"},
+    {2, 260, "The stick or the pad moves and climbs; button 1 jumps,"},
+    {2, 280, "button 2 strikes, button 3 unleashes a super power."},
+    {2, 300, "Without a pad the arrows and Z, X, C stand in for it."},
+    {4, 334, "Two players"},
+    {2, 360, "Player two plays on the second pad; with fewer than two pads,"},
+    {2, 380, "on the arrows and Z, X, C (B rejoins). On one keyboard, give"},
+    {2, 400, "player one a keyboard fighter: a pad fighter moves with player two."},
+    {5, 440, "X, face button 2 or Escape: back to the title"},
 };
 
 void define_about(eng::Types& types) {

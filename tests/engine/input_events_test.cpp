@@ -3,6 +3,7 @@
 // virtual pad.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -156,6 +157,42 @@ TEST(InputEvents, WithoutAControllerTheKeyboardWorksThePadAndJoystickOne) {
         eng::mirror_keyboard_to_pad(h.devices);
         h.step();
         EXPECT_EQ(h.log, c.raised) << "case with key " << c.keys.front();
+    }
+}
+
+// Player two's joystick on the keyboard: while fewer than two controllers
+// are connected the arrows, Z X C V and B work joystick 2 as well; the keys
+// work gamepad 1 and joystick 1 only while none is connected.
+TEST(InputEvents, TheKeyboardWorksJoystickTwoWhileFewerThanTwoControllersAreConnected) {
+    const struct {
+        std::vector<int> keys;
+        int controllers;
+        int joy2_stick;
+        std::vector<int> joy2_buttons;
+        bool joy1_and_pad;  // the same keys reach joystick 1 and gamepad 1
+    } cases[] = {
+        {{eng::key::Right, 'Z'}, 0, eng::stick::Right, {1}, true},
+        {{eng::key::Up, eng::key::Left, 'X', 'B'}, 1, eng::stick::UpLeft, {2, 8}, false},
+        {{'C', 'V'}, 1, eng::stick::Neutral, {3, 4}, false},
+        {{eng::key::Down, 'Z', 'B'}, 2, eng::stick::Neutral, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.controllers);
+        eng::DeviceState d;
+        for (const int k : c.keys) d.keys[static_cast<size_t>(k)] = true;
+        d.controllers = c.controllers;
+        eng::mirror_keyboard_to_pad(d);
+        eng::Input in;
+        in.sample(d);
+        EXPECT_EQ(in.stick_code(2), c.joy2_stick);
+        for (int b = 1; b <= 8; ++b)
+            EXPECT_EQ(in.joy_button_down(2, b),
+                      std::find(c.joy2_buttons.begin(), c.joy2_buttons.end(), b) !=
+                          c.joy2_buttons.end())
+                << b;
+        const bool joy1 = in.stick_code(1) != eng::stick::Neutral || in.joy_button_down(1, 1) ||
+                          in.pad_face_down(1) || in.pad_dir_down(eng::PadDir::Right);
+        EXPECT_EQ(joy1, c.joy1_and_pad);
     }
 }
 

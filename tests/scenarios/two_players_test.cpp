@@ -1,5 +1,7 @@
 // Two players in the first stage: player two comes in with player one and
-// plays on joystick 2 alone, checked in the state dump of a scripted run.
+// plays on joystick 2 alone, checked in the state dump of a scripted run; and
+// two players on one keyboard from a fresh start, through the select and the
+// map into the stage.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,18 +15,22 @@
 
 namespace {
 
-nlohmann::json run_two_players(const std::string& frames) {
+nlohmann::json run_script(std::vector<std::string> args, const std::string& frames,
+                          const std::string& script) {
     eng::GameSetup setup;
     setup.define = game::define_game;
     setup.assets = OSKARA_SOURCE_DIR "/assets";
+    args.insert(args.end(), {"--headless", "--frames", frames, "--seed", "3", "--input",
+                             OSKARA_SOURCE_DIR "/tests/fixtures/" + script, "--dump", "-"});
     std::ostringstream out, err;
-    const int code = eng::run_program(
-        {"--headless", "--room", "WARHAMMERONE", "--set", "pone=1", "--set", "twoplayer=1", "--set",
-         "ptwo=2", "--set", "keyjoytwo=1", "--frames", frames, "--seed", "3", "--input",
-         OSKARA_SOURCE_DIR "/tests/fixtures/two_players.input", "--dump", "-"},
-        setup, out, err);
-    EXPECT_EQ(code, 0) << err.str();
+    EXPECT_EQ(eng::run_program(args, setup, out, err), 0) << err.str();
     return nlohmann::json::parse(out.str());
+}
+
+nlohmann::json run_two_players(const std::string& frames) {
+    return run_script({"--room", "WARHAMMERONE", "--set", "pone=1", "--set", "twoplayer=1", "--set",
+                       "ptwo=2", "--set", "keyjoytwo=1"},
+                      frames, "two_players.input");
 }
 
 // The instances of a type in the dump.
@@ -54,6 +60,34 @@ TEST(TwoPlayers, PlayerTwoWalksAndJumpsThroughTheStageOnJoystickTwo) {
     EXPECT_EQ(one[0]["x"], one_at_entry[0]["x"]);  // the keyboard and joystick 1 stayed idle
     EXPECT_EQ(later["score"], 1000);               // the score item on the way, shared
     EXPECT_EQ(later["health"], 100);               // the hazard only flashes player two
+}
+
+// With no controller the arrows and Z, X drive joystick 2 (player two) and
+// A, D, J player one's keyboard fighter, so two can play on one keyboard.
+TEST(TwoPlayers, TwoPlayersOnOneKeyboardFromAFreshStart) {
+    struct Fighters {
+        double one_x, one_y, two_x, two_y;
+        bool shot;
+    };
+    const auto at = [](const std::string& frames) {
+        const nlohmann::json d = run_script({}, frames, "two_players_road.input");
+        EXPECT_EQ(d["room"], "WARHAMMERONE") << frames;
+        EXPECT_EQ(d["globals"]["keyjoytwo"], 1);  // switched on by the pick with two players
+        const auto one = of_type(d, "JOSHUA"), two = of_type(d, "MERCILESSTWO");
+        EXPECT_EQ(one.size(), 1u) << frames;
+        EXPECT_EQ(two.size(), 1u) << frames;
+        if (one.empty() || two.empty()) return Fighters{};
+        return Fighters{one[0]["x"], one[0]["y"], two[0]["x"], two[0]["y"],
+                        !of_type(d, "WEAPONphoenixballR").empty()};
+    };
+    const Fighters entry = at("829"), walked = at("870"), shooting = at("903"), later = at("960");
+    EXPECT_GT(walked.two_x, entry.two_x + 200);     // player two walked right on the arrows
+    EXPECT_EQ(walked.one_x, entry.one_x);           // player one stood
+    EXPECT_LT(shooting.two_y, walked.two_y - 100);  // in the air on Z
+    EXPECT_TRUE(shooting.shot);                     // and shooting on X
+    EXPECT_GT(later.one_x, entry.one_x + 200);      // player one walked on D
+    EXPECT_LT(later.one_y, entry.one_y);            // and jumped on J
+    EXPECT_EQ(later.two_x, walked.two_x);           // player two stood
 }
 
 }  // namespace
