@@ -95,7 +95,7 @@ void define_contacts(eng::TypeBuilder& anchor) {
         other.destroy();
     });
     anchor.on_collision(T::FLAGRED, [](Self& self, Self& other) {
-        self.game().checkpoint = 1;
+        reach_checkpoint(self.game(), self.room());
         self.set_health(100);
         self.sound_play(Snd::DISAPPEARSOUND);
         self.create_at(T::FLAGBLAC, other.x, other.y);

@@ -1,7 +1,10 @@
 // Checkpoints: the red flag comes up reached while a checkpoint is held, the
 // clearer forgets it, and each stage room's start-up code puts both players at
-// the room's checkpoint place. The touch is the anchor's handler, the reached
-// flag's look is with the pickups.
+// the room's checkpoint place. A checkpoint serves only the room where it was
+// reached: it outlives the world map and the continue screen, and entering
+// another stage room forgets it. The touch is the anchors' handler, the
+// reached flag's look is with the pickups.
+#include <iterator>
 #include <string>
 
 #include "assets/catalog.h"
@@ -15,10 +18,20 @@ using eng::Self;
 
 namespace {
 
+// The rooms' places, numbered from 1 in this order: `checkpointroom` holds
+// the number of the room whose flag was reached, and saved games keep it, so
+// new rooms are only ever added at the end.
 constexpr CheckpointPlace kPlaces[] = {
     {"WARHAMMERTWO", 9420, 860},   {"WARHAMMERTHREE", 10340, 860},     {"DARKSOULSONE", 8164, 860},
-    {"WATERFRONTTWO", 5320, 7380}, {"LANDOFCOLDWATERTWO", 14680, 850},
+    {"WATERFRONTTWO", 5320, 7380}, {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
 };
+
+// The room's number in kPlaces, 0 for a room without a place.
+double room_number(const std::string& room) {
+    for (size_t i = 0; i < std::size(kPlaces); ++i)
+        if (room == kPlaces[i].room) return static_cast<double>(i + 1);
+    return 0;
+}
 
 }  // namespace
 
@@ -28,10 +41,25 @@ std::optional<CheckpointPlace> checkpoint_place(const std::string& room) {
     return std::nullopt;
 }
 
+bool checkpoint_holds(const eng::Scope& s) {
+    const GameState& g = s.game();
+    const double room = room_number(s.room());
+    return eng::approx_eq(g.checkpoint, 1) && room > 0 && eng::approx_eq(g.checkpointroom, room);
+}
+
+void reach_checkpoint(GameState& g, const std::string& room) {
+    g.checkpoint = 1;
+    g.checkpointroom = room_number(room);
+}
+
 void checkpoint_start(const eng::Scope& s) {
-    if (!eng::approx_eq(s.game().checkpoint, 1)) return;
     const auto place = checkpoint_place(s.room());
     if (!place) return;
+    if (!checkpoint_holds(s)) {
+        s.game().checkpoint = 0;
+        s.game().checkpointroom = 0;
+        return;
+    }
     // Player two's anchor, when two play, stands where player one does; with
     // one player this acts on nothing.
     for (eng::TypeId anchor : {T::PLAYERDUMMY, T::PLAYERDUMMYTWO})
@@ -44,7 +72,7 @@ void checkpoint_start(const eng::Scope& s) {
 void define_checkpoints(eng::World& world) {
     eng::Types& types = world.types();
     types.define(T::FLAGRED).on_create([](Self& self) {
-        if (!eng::approx_eq(self.game().checkpoint, 1)) return;
+        if (!checkpoint_holds(self)) return;
         self.create_at(T::FLAGBLAC, self.x, self.y);
         self.destroy();
     });

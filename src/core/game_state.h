@@ -14,6 +14,7 @@
     X(ptwo, 0, true)                                        \
     X(keyjoytwo, 0, true)                                   \
     X(checkpoint, 0, true)                                  \
+    X(checkpointroom, 0, true) /* where it was reached */   \
     /* Stage unlock flags, one per stage tile */            \
     X(towarhammerone, 0, true)                              \
     X(towarhammertwo, 0, true)                              \

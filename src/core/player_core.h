@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/game_state.h"
 #include "engine/self.h"
 #include "engine/world.h"
 
@@ -47,9 +48,15 @@ struct CheckpointPlace {
     double x, y;
 };
 std::optional<CheckpointPlace> checkpoint_place(const std::string& room);
-// The stage rooms' start-up code: with a checkpoint reached, every player-one
-// and player-two anchor to the room's checkpoint place. A stage room that
-// gets start-up code of its own calls this from it.
+// Whether a checkpoint reached in this room holds: `checkpoint` is 1 and
+// `checkpointroom` names this room.
+bool checkpoint_holds(const eng::Scope& s);
+// A checkpoint is reached in `room` (a player touched one of its red flags).
+void reach_checkpoint(GameState& g, const std::string& room);
+// The stage rooms' start-up code: with a checkpoint reached in this room,
+// every player-one and player-two anchor to the room's checkpoint place; one
+// reached in another room is forgotten, so that the stage starts at its
+// start. A stage room that gets start-up code of its own calls this from it.
 void checkpoint_start(const eng::Scope& s);
 // The red flag's creation, the checkpoint clearer, and the start-up code of
 // the stage rooms that have a checkpoint place.

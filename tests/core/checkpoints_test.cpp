@@ -1,7 +1,7 @@
 // Checkpoints: the red flag comes up reached while a checkpoint is held, the
 // stage rooms start both players at their checkpoint place once one was
-// reached (after a death's restart too, and in another stage), and the
-// clearer forgets it.
+// reached there (after a death's restart too), another stage forgets it and
+// starts at its start, and the clearer forgets it.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -20,18 +20,19 @@ struct Place {
 };
 const Place kPlaces[] = {
     {"WARHAMMERTWO", 9420, 860},   {"WARHAMMERTHREE", 10340, 860},     {"DARKSOULSONE", 8164, 860},
-    {"WATERFRONTTWO", 5320, 7380}, {"LANDOFCOLDWATERTWO", 14680, 850},
+    {"WATERFRONTTWO", 5320, 7380}, {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
 };
 
 // A stage room with player one at (300, 400) and a red flag at (600, 400);
-// player one plays the template fighter.
+// player one plays the template fighter; `reached` names the room whose
+// checkpoint was reached, if any.
 struct Stage {
-    explicit Stage(const std::string& name, double checkpoint, double twoplayer = 0) {
+    explicit Stage(const std::string& name, const char* reached, double twoplayer = 0) {
         eng::RoomDef& r = h.stage(name, 16000, 8000);
         h.place(r, T::PLAYERDUMMY, 300, 400);
         h.place(r, T::FLAGRED, 600, 400);
         h.g().pone = 1;
-        h.g().checkpoint = checkpoint;
+        if (reached) game::reach_checkpoint(h.g(), reached);
         h.g().twoplayer = twoplayer;
         h.start();
     }
@@ -43,19 +44,24 @@ struct Stage {
     test::GameHarness h;
 };
 
-TEST(Checkpoints, EveryStageRoomStartsBothPlayersAtItsPlaceOnceACheckpointWasReached) {
+TEST(Checkpoints, EveryStageRoomStartsBothPlayersAtItsPlaceOnceItsCheckpointWasReached) {
     for (const Place& p : kPlaces) {
         SCOPED_TRACE(p.room);
-        {
-            Stage s(p.room, 0);
+        // None reached, or one reached in another stage: the layout's places
+        // and a red flag; the other stage's checkpoint is forgotten.
+        for (const char* reached :
+             {static_cast<const char*>(nullptr),
+              p.room == std::string("WARHAMMERTWO") ? "DARKSOULSONE" : "WARHAMMERTWO"}) {
+            Stage s(p.room, reached);
             EXPECT_EQ(s.one().type(), T::MERCILESSALT);
             EXPECT_EQ(s.one().x, 300);
             EXPECT_EQ(s.one().y, 400);
             EXPECT_EQ(s.h.count(T::FLAGRED), 1);
             EXPECT_EQ(s.h.count(T::FLAGBLAC), 0);
+            EXPECT_EQ(s.h.g().checkpoint, 0);
         }
         {
-            Stage s(p.room, 1, 1);
+            Stage s(p.room, p.room, 1);
             EXPECT_EQ(s.one().type(), T::MERCILESSALT);
             EXPECT_EQ(s.one().x, p.x);
             EXPECT_EQ(s.one().y, p.y);
@@ -67,15 +73,12 @@ TEST(Checkpoints, EveryStageRoomStartsBothPlayersAtItsPlaceOnceACheckpointWasRea
             ASSERT_EQ(s.h.count(T::FLAGBLAC), 1);
             EXPECT_EQ(s.h.first_self(T::FLAGBLAC).x, 600);
             EXPECT_EQ(s.h.first_self(T::FLAGBLAC).image_alpha, 0.5);
+            EXPECT_EQ(s.h.g().checkpoint, 1);
         }
     }
-    // A stage without a checkpoint place (the first stage's flag only counts)
-    // keeps the layout's places.
-    Stage other("WARHAMMERONE", 1);
-    EXPECT_EQ(other.one().x, 300);
 }
 
-TEST(Checkpoints, ATouchedFlagSendsARestartAndAnotherStageToTheCheckpoint) {
+TEST(Checkpoints, ATouchedFlagSendsARestartToTheCheckpointAndAnotherStageToItsStart) {
     test::GameHarness h;
     for (const char* name : {"WARHAMMERTWO", "DARKSOULSONE"}) {
         eng::RoomDef& r = h.stage(name, 16000, 8000);
@@ -98,10 +101,15 @@ TEST(Checkpoints, ATouchedFlagSendsARestartAndAnotherStageToTheCheckpoint) {
     EXPECT_EQ(h.count(T::FLAGRED), 0);
     EXPECT_EQ(h.count(T::FLAGBLAC), 2);
 
-    h.world.request_room("DARKSOULSONE");
-    h.step();
-    EXPECT_EQ(h.first_self(T::PLAYERDUMMY).x, 8164);
-    EXPECT_EQ(h.count(T::FLAGRED), 0);
+    // Another stage starts at its start, and coming back the checkpoint is
+    // gone.
+    for (const char* name : {"DARKSOULSONE", "WARHAMMERTWO"}) {
+        h.world.request_room(name);
+        h.step();
+        EXPECT_EQ(h.first_self(T::PLAYERDUMMY).x, 300) << name;
+        EXPECT_EQ(h.count(T::FLAGRED), 2) << name;
+        EXPECT_EQ(h.g().checkpoint, 0) << name;
+    }
 }
 
 TEST(Checkpoints, AClearerInTheRoomForgetsTheCheckpoint) {
@@ -110,7 +118,7 @@ TEST(Checkpoints, AClearerInTheRoomForgetsTheCheckpoint) {
     h.place(r, T::CHECKPOZERO, 0, 0);
     h.place(r, T::PLAYERDUMMY, 300, 400);
     h.place(r, T::FLAGRED, 600, 400);
-    h.g().checkpoint = 1;
+    game::reach_checkpoint(h.g(), "WARHAMMERTHREE");
     h.start();
     EXPECT_EQ(h.g().checkpoint, 0);
     EXPECT_EQ(h.first_self(T::PLAYERDUMMY).x, 300);

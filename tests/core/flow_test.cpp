@@ -29,7 +29,7 @@ TEST(NewGameReset, PresentsRestoresTheDefaultsAndLeavesTheRestAlone) {
     h.world.set_lives(1000);
 
     h.start();
-    EXPECT_EQ(h.world.globals().reset_count(), 130);
+    EXPECT_EQ(h.world.globals().reset_count(), 131);  // with `checkpointroom`
     for (const eng::GlobalSlot& s : h.world.globals().slots()) {
         if (!s.reset) continue;
         EXPECT_EQ(*s.value, s.initial) << s.name;

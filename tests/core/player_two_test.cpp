@@ -87,7 +87,7 @@ TEST_F(PlayerTwo, EntersWithPlayerOneBeforeTheRoomCodeAsTheChosenFighter) {
 TEST_F(PlayerTwo, StartsWithPlayerOneAtAReachedCheckpoint) {
     const auto place = game::checkpoint_place("WARHAMMERTWO");
     ASSERT_TRUE(place.has_value());
-    h.g().checkpoint = 1;
+    game::reach_checkpoint(h.g(), "WARHAMMERTWO");
     h.g().ptwo = 0;
     h.g().twoplayer = 1;
     eng::RoomDef& r = h.stage("WARHAMMERTWO", 12000, 1200);

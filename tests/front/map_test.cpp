@@ -13,6 +13,7 @@
 
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
+#include "core/player_core.h"
 #include "engine/tiled.h"
 #include "front/map.h"
 #include "support/game_harness.h"
@@ -520,17 +521,18 @@ TEST(ShippedMap, EachOpenTileWithARoomEntersIt) {
     }
 }
 
-// The map holds the checkpoint clearer: a checkpoint reached in one stage
-// is forgotten on the way back to the map, so the next stage starts at its
-// start and not at its own checkpoint place.
-TEST(ShippedMap, ACheckpointIsForgottenOnTheMapSoTheNextStageStartsAtItsStart) {
+// A checkpoint outlives the map, which holds no clearer: a stage's
+// checkpoint starts that stage at its flag, and another stage entered from
+// the map at its start.
+TEST(ShippedMap, ACheckpointOutlivesTheMapAndServesOnlyItsOwnStage) {
     Shipped s;
     test::GameHarness& h = s.h;
     h.g().pone = 1;
     h.g().towarhammertwo = 1;
-    h.g().checkpoint = 1;
+    game::reach_checkpoint(h.g(), "WARHAMMERONE");
     ASSERT_TRUE(h.world.start("LANDSOFOSKARA"));
-    EXPECT_EQ(h.g().checkpoint, 0);
+    EXPECT_EQ(h.count(T::CHECKPOZERO), 0);
+    EXPECT_EQ(h.g().checkpoint, 1);
     const eng::Self tile = h.first_self(T::TWOWARHAMMER);
     const eng::Self cursor = h.first_self(T::LEVSELL);
     cursor.x = tile.x;
@@ -540,6 +542,7 @@ TEST(ShippedMap, ACheckpointIsForgottenOnTheMapSoTheNextStageStartsAtItsStart) {
     ASSERT_EQ(h.world.room_name(), "WARHAMMERTWO");
     ASSERT_NE(h.first(T::MERCILESSALT), nullptr);
     EXPECT_LT(h.first_self(T::MERCILESSALT).x, 640);
+    EXPECT_EQ(h.g().checkpoint, 0);
     EXPECT_EQ(h.count(T::FLAGRED), 1);  // and its flag still to reach
 }
 

@@ -3,7 +3,8 @@
 // game state, the health and the lives carried from room to room as they
 // are in play. In each room the stage's own script plays, counted
 // from the room's entry; on the map the cursor is put on the tile that the
-// last exit opened and face button 2 enters it.
+// last exit opened and face button 2 enters it. And a checkpoint through a
+// game over's continue, a save and a load, and into the next stage.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -12,7 +13,9 @@
 #include <string>
 
 #include "assets/type_ids.h"
+#include "core/player_core.h"
 #include "engine/input.h"
+#include "engine/save.h"
 #include "engine/tiled.h"
 #include "front/map.h"
 #include "support/game_harness.h"
@@ -74,6 +77,13 @@ TEST(FirstLand, EachStageLeadsThroughTheMapIntoTheNextOnToTheForest) {
         h.step();
         h.devices = {};
         ASSERT_EQ(h.world.room_name(), leg.room);
+        // Each starts at its start, though the last stage's checkpoint was
+        // reached on the way; a stage with a checkpoint place forgets it.
+        ASSERT_NE(h.first(T::PLAYERDUMMY), nullptr);
+        EXPECT_LT(h.first_self(T::PLAYERDUMMY).x, 640);
+        if (game::checkpoint_place(leg.room)) {
+            EXPECT_EQ(h.g().checkpoint, 0);
+        }
 
         // The room's script from its entry until the map comes back.
         const eng::InputScript play = script(leg.input);
@@ -87,8 +97,96 @@ TEST(FirstLand, EachStageLeadsThroughTheMapIntoTheNextOnToTheForest) {
         ASSERT_EQ(h.world.room_name(), "LANDSOFOSKARA");
         EXPECT_EQ(h.g().*leg.opens, 1);
         EXPECT_EQ(h.world.lives(), 5);
-        EXPECT_EQ(h.g().checkpoint, 0);  // the map forgot any checkpoint reached
     }
+}
+
+// Steps until the room is `room`, at most `frames` frames.
+void step_until(test::GameHarness& h, const std::string& room, int frames) {
+    for (int f = 0; f < frames && h.world.room_name() != room; ++f) h.step();
+}
+
+// The map cursor onto a tile and face button 2: into its stage.
+void enter_from_map(test::GameHarness& h, TypeId tile) {
+    h.step();
+    ASSERT_EQ(h.world.room_name(), "LANDSOFOSKARA");
+    ASSERT_EQ(h.count(tile), 1);
+    const eng::Self cursor = h.first_self(T::LEVSELL);
+    cursor.x = h.first_self(tile).x;
+    cursor.y = h.first_self(tile).y;
+    h.devices = {};
+    h.devices.pad_face[2] = true;
+    h.step();
+    h.devices = {};
+}
+
+// A checkpoint serves its own stage: a continue after the last life and a
+// saved and loaded game start that stage at its flag, while the next stage,
+// entered from the map, starts at its start.
+TEST(FirstLand, ACheckpointServesItsOwnStageThroughAContinueASaveAndALoad) {
+    test::GameHarness h;
+    eng::load_room_folder(OSKARA_SOURCE_DIR "/assets/rooms", h.world.rooms(), h.world.types(),
+                          h.world.catalog());
+    h.world.set_lives(1);
+    h.g().pone = 1;
+    h.g().unocontinue = 1;
+    h.g().towarhammertwo = 1;
+    ASSERT_TRUE(h.world.start("WARHAMMERTWO"));
+    h.step();
+    // Onto the flag.
+    const eng::Self flag = h.first_self(T::FLAGRED);
+    const eng::Self one = h.first_self(T::PLAYERDUMMY);
+    one.x = flag.x;
+    one.y = flag.y - 8;
+    h.step();
+    ASSERT_EQ(h.g().checkpoint, 1);
+
+    // The last life lost: the continue screen, and yes.
+    h.world.set_health(0);
+    step_until(h, "CONTINUE", 600);
+    ASSERT_EQ(h.world.room_name(), "CONTINUE");
+    h.step();
+    const eng::Self cursor = h.first_self(T::CONTINUESELECT);
+    cursor.x = h.first_self(T::CONTINUEYES).x;
+    cursor.y = h.first_self(T::CONTINUEYES).y;
+    h.devices.pad_face[1] = true;
+    step_until(h, "LANDSOFOSKARA", 5);
+    h.devices = {};
+    ASSERT_EQ(h.world.room_name(), "LANDSOFOSKARA");
+    EXPECT_EQ(h.world.lives(), 5);
+    EXPECT_EQ(h.g().checkpoint, 1);
+
+    // Saved on the map and loaded into a fresh game.
+    h.step();
+    const std::string saved = eng::save_state(h.world);
+    test::GameHarness loaded;
+    eng::load_room_folder(OSKARA_SOURCE_DIR "/assets/rooms", loaded.world.rooms(),
+                          loaded.world.types(), loaded.world.catalog());
+    ASSERT_TRUE(loaded.world.start("PRESENTS"));
+    eng::load_state(loaded.world, saved);
+    loaded.step();
+    ASSERT_EQ(loaded.world.room_name(), "LANDSOFOSKARA");
+
+    // Back into the stage: at the flag, which comes up reached.
+    enter_from_map(loaded, T::TWOWARHAMMER);
+    ASSERT_EQ(loaded.world.room_name(), "WARHAMMERTWO");
+    const auto place = game::checkpoint_place("WARHAMMERTWO");
+    ASSERT_TRUE(place);
+    EXPECT_EQ(loaded.first_self(T::PLAYERDUMMY).x, place->x);
+    EXPECT_EQ(loaded.first_self(T::PLAYERDUMMY).y, place->y);
+    EXPECT_EQ(loaded.count(T::FLAGRED), 0);
+    EXPECT_EQ(loaded.count(T::FLAGBLAC), 1);
+
+    // Out through the exit and into the next stage: at its start.
+    const eng::Self exit = loaded.first_self(T::TOWARHAMMERTHREE);
+    const eng::Self fighter = loaded.first_self(T::PLAYERDUMMY);
+    fighter.x = exit.x;
+    fighter.y = exit.y;
+    step_until(loaded, "LANDSOFOSKARA", 5);
+    enter_from_map(loaded, T::THREEWARHAMMER);
+    ASSERT_EQ(loaded.world.room_name(), "WARHAMMERTHREE");
+    EXPECT_LT(loaded.first_self(T::PLAYERDUMMY).x, 640);
+    EXPECT_EQ(loaded.count(T::FLAGRED), 1);
+    EXPECT_EQ(loaded.g().checkpoint, 0);
 }
 
 }  // namespace

@@ -63,18 +63,18 @@ int started(const nlohmann::json& dump, const std::string& sound) {
 }
 
 TEST(FirstStage, CoinsWaterHazardAndTwoLivesEndInGameOverThenANewGame) {
-    const nlohmann::json over = run_game("1000");
+    const nlohmann::json over = run_game("800");
     EXPECT_EQ(over["room"], "DEATH");
     EXPECT_EQ(over["lives"], 0);
     EXPECT_EQ(over["globals"]["coins"], 5);       // the row of coins on the flat floor
     EXPECT_EQ(over["globals"]["checkpoint"], 1);  // the flag on the way to the hazard
     EXPECT_EQ(over["globals"]["unocontinue"], 0);
-    EXPECT_EQ(started(over, "SPLASH"), 2);  // one splash per life's dive into the pool
+    EXPECT_EQ(started(over, "SPLASH"), 1);  // the second life starts at the flag, past the pool
     EXPECT_EQ(started(over, "HEEAHH"), 2);  // one scream per death
 
     // "Game Over" stands for 200 frames; then the new game begins at the
     // splash with five lives and everything but the score forgotten.
-    const nlohmann::json again = run_game("1150");
+    const nlohmann::json again = run_game("950");
     EXPECT_EQ(again["room"], "PRESENTS");
     EXPECT_EQ(again["lives"], 5);
     EXPECT_EQ(again["globals"]["coins"], 0);

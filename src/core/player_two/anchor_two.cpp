@@ -158,7 +158,7 @@ void define_contacts(eng::TypeBuilder& a) {
             it.destroy();
         });
     a.on_collision(T::FLAGRED, [](Self& self, Self& flag) {
-        self.game().checkpoint = 1;
+        reach_checkpoint(self.game(), self.room());
         self.sound_play(Snd::DISAPPEARSOUND);
         self.create_at(T::FLAGBLAC, flag.x, flag.y);
         flag.destroy();
