@@ -399,6 +399,32 @@ TEST(PadFall, OutThroughTheBottomKillsOutThroughASideDoesNot) {
     }
 }
 
+// Walking off the room's right side (no wall, the ground ends with the room)
+// and falling on below its bottom: the joystick generation notes the fall in
+// every frame outside the room and dies; the gamepad generation notes it only
+// as it leaves the room, through the side, and falls on.
+TEST(JoyFall, OffASideAndBelowTheBottomKillsTheJoystickGenerationOnly) {
+    const struct {
+        TypeId type;
+        bool dies;
+    } cases[] = {{T::UREK, true}, {T::CHARLIE, true}, {T::MERCILESS, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Stage s;
+        s.ground();
+        s.fighter(c.type, 1980, 500);
+        s.pad(PadDir::Right);
+        s.h.stick(stick::Right);
+        s.h.step(8);  // past the side, still above the bottom
+        s.release();
+        EXPECT_EQ(s.h.g().fallndie, 0);
+        s.h.step(40);
+        EXPECT_GT(s.me().y, 1000);
+        EXPECT_EQ(s.h.g().fallndie, c.dies ? 1 : 0);
+        EXPECT_EQ(s.h.world.health(), c.dies ? 0 : 100);
+    }
+}
+
 TEST(ArgusAlt, JoystickButtonsOnlyWithKeyjoyAndTheUltraShotOnButtonTwo) {
     {
         Stage s;

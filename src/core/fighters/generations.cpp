@@ -751,7 +751,14 @@ void define_joy_member(eng::Types& types, const JoyMember& m) {
                           self.sound_play(Snd::CPURUSH);
                           self.vspeed += kSpring;
                       })
-        .on_collision(T::HAZARDDUMMY, [](Self& self, Self&) { hurt_by_hazard(self); });
+        .on_collision(T::HAZARDDUMMY, [](Self& self, Self&) { hurt_by_hazard(self); })
+        // This generation notes a fall in every frame it is outside the
+        // room, not only as it leaves: a walk off a side of the room that
+        // ends below its bottom is a fall too.
+        .on_late([](Self& self) {
+            if (self.outside_room()) note_fall(self);
+            fall_death(self);
+        });
     for (const TypeId t : {T::MOVINGFLOOR, T::TURTLEGOD, T::ONEWAYFLOOR})
         b.on_collision(t, [](Self& self, Self& floor) {
             landing_snap(self, floor);
