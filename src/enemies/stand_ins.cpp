@@ -2,6 +2,7 @@
 
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
+#include "engine/self.h"
 
 namespace game {
 
@@ -25,7 +26,12 @@ void define_stand_in_foes(eng::Types& types) {
     for (const StandIn& s : kStandIns) {
         const eng::TypeDef* def = types.get(s.foe);
         if (def && def->sprite != eng::kNoSprite) continue;
-        types.define(s.foe).parent(T::ENEMYDUMMYSM).sprite(s.sprite);
+        // A released flier ends once it has left the room, as the real one
+        // does.
+        types.define(s.foe)
+            .parent(T::ENEMYDUMMYSM)
+            .sprite(s.sprite)
+            .on_leave_room([](eng::Self& self) { self.destroy(); });
     }
 }
 

@@ -227,4 +227,17 @@ TEST(Walkers, TheGrowlersGrowlOnceEveryHundredFramesOfContact) {
     }
 }
 
+// The coin-dropping flier, launched toward the left as its spawners launch
+// it, ends once it has flown out of the room.
+TEST(Fliers, TheDragonEndsWhenItLeavesTheRoom) {
+    Stage s;
+    Self d = s.h.self(s.h.make(T::DRAGONLEFT, 60, 200));
+    d.set_motion(180, 12);
+    const eng::InstanceId id = d.id();
+    s.h.step(3);
+    EXPECT_TRUE(s.alive(id));
+    s.h.step(10);
+    EXPECT_FALSE(s.alive(id));
+}
+
 }  // namespace
