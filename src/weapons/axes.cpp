@@ -2,6 +2,7 @@
 // thrown, dives 10 frames later and, on a main floor or the bound marker,
 // becomes a lying axe that keeps its motion until a main floor stops it.
 // The axe fighters pick lying axes up and clear them with each throw.
+#include <algorithm>
 #include <vector>
 
 #include "assets/catalog.h"
@@ -62,7 +63,17 @@ void define_axes(eng::Types& types) {
             .on_leave_view(0, remove)
             .on_boundary(remove);
 
-        const auto rest = [](Self& prop, Self&) { prop.speed = 0; };
+        // A lying axe that came down onto a floor lies on its top (a solid
+        // floor puts it back above, a flat one lets it sink in): it is lifted
+        // or lowered onto the top unless it met the floor's side, where it
+        // reaches in less far sideways than down.
+        const auto rest = [](Self& prop, Self& floor) {
+            prop.speed = 0;
+            const double down = prop.bbox_bottom() - floor.bbox_top();
+            const double sideways = std::min(prop.bbox_right() - floor.bbox_left(),
+                                             floor.bbox_right() - prop.bbox_left());
+            if (down <= sideways) prop.y -= down;
+        };
         types.define(r.prop)
             .sprite(r.prop_sprite)
             .on_collision(T::MAINFLOORSOLID, rest)

@@ -58,6 +58,7 @@ TEST(Axes, AnAxeBecomesALyingAxeOnAFloorOrTheBoundMarkerAndAFloorStopsIt) {
         EXPECT_EQ(a.type(), c.prop);
         h.step(2);
         EXPECT_EQ(a.speed, 0);
+        EXPECT_NEAR(a.bbox_bottom(), 400, 1e-9);  // on the floor's top
         const double y = a.y;
         h.step(5);
         EXPECT_EQ(a.y, y);  // lying there
@@ -76,8 +77,7 @@ TEST(Axes, AnAxeBecomesALyingAxeOnAFloorOrTheBoundMarkerAndAFloorStopsIt) {
         h.step(40);
         EXPECT_EQ(a.type(), T::AXEPROPR);
         EXPECT_EQ(a.speed, 0);
-        EXPECT_LE(a.bbox_bottom(), 400);
-        EXPECT_GT(a.y, 350);
+        EXPECT_NEAR(a.bbox_bottom(), 400, 1e-9);
     }
 }
 
