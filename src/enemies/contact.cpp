@@ -163,9 +163,11 @@ bool contact_harm(Self& self, ContactForm form) {
     if (r.level && level_and_still(self) == r.reversed) return false;
     if (!eng::approx_eq(g.hurtme, 1) || !facing_sideways(g.direc)) return false;
     if (r.sound >= 0) self.sound_play(r.sound);
+    // The carrier comes before the contact's own damage, so that it stands
+    // even when that damage empties health.
+    if (r.carrier) self.create_at(T::HURTS, 0, 0);
     self.add_health(-kContactDamage);
     g.hurtme = 0;
-    if (r.carrier) self.create_at(T::HURTS, 0, 0);
     return true;
 }
 

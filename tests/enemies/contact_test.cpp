@@ -130,6 +130,25 @@ TEST(ContactHarm, EachFormTestsItsConditionsInTurn) {
     }
 }
 
+// The carrier comes before the contact's own 5 health: when those empty
+// health, the death that follows at once already finds the carrier.
+TEST(ContactHarm, TheCarrierStandsBeforeTheHitThatEmptiesHealth) {
+    Touch t;
+    constexpr eng::TypeId kWitness = 90003;
+    int carriers_at_death = -1;
+    t.h.world.types().declare(kWitness, "TESTWITNESS");
+    t.h.world.types().define(kWitness).on_no_health(
+        [&](Self& self) { carriers_at_death = self.number(T::HURTS); });
+    t.h.make(kWitness, 0, 0);
+    t.form = ContactForm::Carrier;
+    t.h.make(kToucher, kX, kGround);
+    t.one(kGround);
+    t.h.world.set_health(5);
+    t.h.step();
+    EXPECT_TRUE(t.hurt);
+    EXPECT_EQ(carriers_at_death, 1);
+}
+
 TEST(ContactHarm, HurtsOnceUntilTheCoolDownIsLifted) {
     Touch t;
     t.h.make(kToucher, kX, kGround);
