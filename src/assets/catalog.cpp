@@ -23,6 +23,14 @@ void register_assets(eng::Catalog& catalog) {
     }
     OSKARA_BACKGROUNDS(OSKARA_ADD_BACKGROUND)
 #undef OSKARA_ADD_BACKGROUND
+    // The pause menu's picture names its choices by face button; a keyboard
+    // player's stand-in pad has them on Z, X and C.
+    catalog.backgrounds.get(Bg::INTROBUTT)->lines = {
+        {4, 16, 10, "MENU"},
+        {5, 16, 44, "A / Z   BACK TO THE FIGHT"},
+        {5, 16, 64, "B / X   TITLE SCREEN"},
+        {5, 16, 84, "X / C   QUIT"},
+    };
 
 #define OSKARA_ADD_SOUND(name_, length_, music_) \
     {                                            \

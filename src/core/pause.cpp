@@ -14,11 +14,6 @@ namespace {
 
 // Over the stage, its HUD and the combo display.
 constexpr double kPictureDepth = -10002;
-constexpr eng::FontId kTitleFont = 4, kMenuFont = 5;
-
-// The picture's choices, by face button; a keyboard player's stand-in pad
-// has them on Z, X and C.
-constexpr const char* kChoices = "A / Z   BACK TO THE FIGHT\nB / X   TITLE SCREEN\nX / C   QUIT";
 
 }  // namespace
 
@@ -43,16 +38,10 @@ void define_pause(eng::World& world) {
                 self.game_end();
             }
         });
+    // The picture carries its own captions (the catalogue's INTROBUTT).
     types.define(T::INTROBUTTBACK).depth(kPictureDepth).on_draw([](Self& self) {
         const eng::View& v = self.view(0);
         self.draw_background(Bg::INTROBUTT, v.x, v.y, false);
-        self.set_colour(kUntinted);
-        self.set_alpha(1);
-        self.set_halign(eng::HAlign::Left);
-        self.set_font(kTitleFont);
-        self.draw_text(v.x + 16, v.y + 10, "MENU");
-        self.set_font(kMenuFont);
-        self.draw_text(v.x + 16, v.y + 44, kChoices);
     });
 }
 

@@ -70,6 +70,14 @@ struct BackgroundInfo {
     int height = 480;
     int colour = 0;     // main colour of the placeholder picture
     std::string style;  // "sky", "hills", "wall", "plain", ...
+    // Words that belong to the picture (a panel's captions), painted on the
+    // placeholder in white, each line's top-left corner at (x, y).
+    struct Line {
+        FontId font = 0;
+        int x = 0, y = 0;
+        std::string text;
+    };
+    std::vector<Line> lines;
 };
 
 struct SoundInfo {

@@ -80,6 +80,11 @@ TEST(PauseMenu, ThePictureStaysAtTheViewsCornerAsTheViewScrolls) {
         ASSERT_NE(picture, drawn.end());
         EXPECT_EQ(picture->x, vx);
         EXPECT_EQ(picture->y, vx / 2);
+        // The picture alone: its captions are part of it.
+        EXPECT_EQ(
+            std::count_if(drawn.begin(), drawn.end(),
+                          [](const eng::DrawCommand& d) { return d.op == eng::DrawOp::Text; }),
+            0);
     }
 }
 

@@ -195,7 +195,7 @@ const Image* Art::background(BackgroundId b) {
     const BackgroundInfo* info = catalog_.backgrounds.get(b);
     if (!info) return nullptr;
     std::optional<Image> file = load_png(assets_ + "/art/" + info->name + ".png");
-    set_background_picture(b, file ? std::move(*file) : paint_background(*info));
+    set_background_picture(b, file ? std::move(*file) : paint_background(*info, &fonts_));
     return &backgrounds_[b];
 }
 

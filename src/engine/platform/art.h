@@ -95,9 +95,10 @@ class Art {
 };
 
 // The placeholder pictures: a strip of info.frames frames of the catalogue's
-// size, and a background of its size. `fonts` paints Text sprites' words.
+// size, and a background of its size. `fonts` paints Text sprites' words and
+// a background's lines.
 Image paint_sprite(const SpriteInfo& info, Fonts* fonts);
-Image paint_background(const BackgroundInfo& info);
+Image paint_background(const BackgroundInfo& info, Fonts* fonts);
 
 // PNG files through SDL2_image. load_png gives nothing for a missing or
 // unreadable file; save_png is false when the file cannot be written.

@@ -1363,7 +1363,7 @@ void paint_plain(Canvas& c, const BackgroundInfo& info, std::uint32_t hash) {
 
 }  // namespace
 
-Image paint_background(const BackgroundInfo& info) {
+Image paint_background(const BackgroundInfo& info, Fonts* fonts) {
     BackgroundInfo sized = info;
     sized.width = std::max(1, info.width);
     sized.height = std::max(1, info.height);
@@ -1390,6 +1390,16 @@ Image paint_background(const BackgroundInfo& info) {
         paint_wall_backdrop(c, sized, hash);
     else
         paint_plain(c, sized, hash);
+    if (fonts) {
+        for (const BackgroundInfo::Line& l : info.lines) {
+            const Image& img = fonts->render(l.font, l.text);
+            Placement at;
+            at.x = l.x;
+            at.y = l.y;
+            at.tint = Rgba{255, 255, 255, 255};
+            c.blit(img, at);
+        }
+    }
     return c.take();
 }
 

@@ -165,7 +165,7 @@ TEST(Art, BackdropsTileWithoutASeamAndHillsLeaveTheSkyOpen) {
         info.width = 320;
         info.height = 240;
         info.colour = style == std::string("plain") ? 0x604020 : 0;
-        const Image img = eng::paint_background(info);
+        const Image img = eng::paint_background(info, nullptr);
         ASSERT_EQ(img.w, 320) << style;
         ASSERT_EQ(img.h, 240) << style;
         // Across the seam (last column to first) the picture changes no more
@@ -187,11 +187,38 @@ TEST(Art, BackdropsTileWithoutASeamAndHillsLeaveTheSkyOpen) {
     eng::BackgroundInfo hills;
     hills.name = "far";
     hills.style = "hills";
-    const Image img = eng::paint_background(hills);
+    const Image img = eng::paint_background(hills, nullptr);
     for (int x = 0; x < img.w; x += 37) {
         EXPECT_EQ(img.at(x, 0).a, 0) << "the sky above the hills is open";
         EXPECT_EQ(img.at(x, img.h - 1).a, 255);
     }
+}
+
+// A panel's captions are painted on its picture, white, where they stand.
+TEST(Art, ABackgroundsLinesArePaintedWhiteWhereTheyStand) {
+    eng::Catalog catalog;
+    eng::Fonts fonts(catalog);
+    eng::BackgroundInfo panel;
+    panel.name = "panel";
+    panel.style = "night";
+    panel.width = 200;
+    panel.height = 80;
+    panel.lines = {{4, 10, 8, "MENU"}, {5, 10, 44, "BACK"}};
+    const Image with = eng::paint_background(panel, &fonts);
+    const auto whites = [&with](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < with.w; ++x) {
+                const eng::Rgba p = with.at(x, y);
+                n += p.r > 240 && p.g > 240 && p.b > 240;
+            }
+        return n;
+    };
+    EXPECT_GT(whites(8, 30), 20);
+    EXPECT_GT(whites(44, 60), 10);
+    EXPECT_LT(whites(30, 44), 3);  // nothing between the lines but a star or two
+    panel.lines.clear();
+    EXPECT_FALSE(eng::paint_background(panel, &fonts).px == with.px);
 }
 
 TEST(Art, PngStripsInTheArtFolderReplaceThePaintedPictures) {
