@@ -2,21 +2,25 @@
 // and every map made from a sketch is the sketch's output;
 // each stage holds its start, HUD, menu opener, music, title, checkpoint flag
 // and exit, its views and relic-flash layer; nothing stands inside solid
-// ground; and the checkpoint place, where a restarted stage puts the players,
-// is open air just above a floor. That each exit can be reached is shown by
-// the scripted runs of stage_runs_test.cpp.
+// ground; the checkpoint place, where a restarted stage puts the players,
+// is open air just above a floor; every placed type that a fighter or a foe
+// meets has a mask; and the floors that react to a standing player come
+// before the player. That each exit can be reached is shown by the scripted
+// runs of stage_runs_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
 #include "core/player_core.h"
+#include "enemies/template.h"
 #include "engine/tiled.h"
 #include "support/game_harness.h"
 
@@ -179,6 +183,53 @@ TEST(StageRooms, TheCheckpointPlaceIsOpenAirJustAboveAFloor) {
             if (p.type == T::FLAGRED) {
                 EXPECT_LE(std::abs(p.x - place->x), 640) << p.x;
             }
+    }
+}
+
+// A placed instance of a type without a picture takes part in no contact: a
+// fighter would fall through it or swim past it. So every placed type that
+// a fighter's or a foe's collision handler names (itself or as a kind of
+// it) has a mask.
+TEST(StageRooms, EveryPlacedTypeThatFightersOrFoesMeetHasAMask) {
+    const ShippedRooms shipped;
+    const eng::Types& types = shipped.h.world.types();
+    std::set<TypeId> bodies;
+    for (TypeId anchor : {TypeId{T::PLAYERDUMMY}, TypeId{T::PLAYERDUMMYTWO}})
+        for (TypeId t : types.descendants(anchor)) bodies.insert(t);
+    for (const game::KindRow& k : game::enemy_kinds()) bodies.insert(k.type);
+    std::set<TypeId> met;
+    for (TypeId b : bodies)
+        for (const eng::Resolved::Collision& c : types.resolved(b).collisions)
+            met.insert(c.partner);
+    for (const std::string& name : shipped.rooms.names()) {
+        const eng::RoomDef* r = shipped.rooms.get(name);
+        ASSERT_NE(r, nullptr);
+        for (const eng::PlacedInstance& p : r->placed) {
+            const bool meets = std::any_of(met.begin(), met.end(),
+                                           [&](TypeId m) { return shipped.is_a(p.type, m); });
+            if (meets) {
+                EXPECT_NE(shipped.mask_of(p.type), nullptr) << name << ": " << types.name(p.type);
+            }
+        }
+    }
+}
+
+// A floor that reacts to a player standing on it must be created before the
+// player, or the fighter's landing lifts it out before the floor sees it.
+TEST(StageRooms, FloorsThatReactToAStandingPlayerComeBeforeThePlayer) {
+    const ShippedRooms shipped;
+    const TypeId first[] = {T::JADEFLOORLINEE, T::PURPLEFLOORSOLID};
+    for (const std::string& name : shipped.rooms.names()) {
+        const eng::RoomDef* r = shipped.rooms.get(name);
+        ASSERT_NE(r, nullptr);
+        bool player_seen = false;
+        for (const eng::PlacedInstance& p : r->placed) {
+            if (shipped.is_a(p.type, T::PLAYERDUMMY)) player_seen = true;
+            if (std::find(std::begin(first), std::end(first), p.type) != std::end(first)) {
+                EXPECT_FALSE(player_seen) << name << ": " << shipped.h.world.types().name(p.type)
+                                          << " at " << p.x << ", " << p.y;
+            }
+        }
     }
 }
 
