@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -231,6 +233,51 @@ TEST(StageRooms, FloorsThatReactToAStandingPlayerComeBeforeThePlayer) {
             }
         }
     }
+}
+
+// The island's waterfall: its rush drives a fighter swimming in the fall
+// straight down, faster than the same water without the rush lets it sink.
+TEST(StageRooms, TheIslandsWaterfallDrivesASwimmerDown) {
+    const auto sink = [](bool rush) {
+        test::GameHarness h;
+        eng::load_room_folder(std::string(OSKARA_SOURCE_DIR) + "/assets/rooms", h.world.rooms(),
+                              h.world.types(), h.world.catalog());
+        h.g().pone = 1;
+        EXPECT_TRUE(h.world.start("WATERFRONTTWO"));
+        h.step();
+        EXPECT_EQ(h.count(T::ROCBLU), 1);
+        if (!rush) h.world.destroy(h.first(T::ROCBLU));
+        const eng::Self one = h.first_self(T::PLAYERDUMMY);
+        one.x = 3696;
+        one.y = 1200;
+        one.vspeed = 0;
+        h.step();
+        const double y0 = one.y;
+        h.step(5);
+        return one.y - y0;
+    };
+    const double fall = sink(true);
+    EXPECT_GE(fall, 5 * 8 - 1e-6);
+    EXPECT_GT(fall, sink(false) + 20);
+}
+
+// A sketch that defines a character twice is refused, naming both lines.
+TEST(StageRooms, TheSketchToolRefusesACharacterDefinedTwice) {
+    const std::string dir = ::testing::TempDir();
+    const std::string sketch = dir + "/twice.txt", err = dir + "/twice.err";
+    {
+        std::ofstream out(sketch);
+        out << "room TWICE\n\nlegend\nW ROCBLU top\nW WINDGOD foot\n\nmap\nW\n";
+    }
+    const std::string command = "python3 '" + std::string(OSKARA_SOURCE_DIR) +
+                                "/tools/sketch_room.py' '" + sketch + "' -o '" + dir +
+                                "/twice.tmj' 2> '" + err + "'";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    std::ifstream in(err);
+    const std::string message((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_NE(message.find("twice.txt:5"), std::string::npos) << message;
+    EXPECT_NE(message.find("line 4"), std::string::npos) << message;
 }
 
 }  // namespace
