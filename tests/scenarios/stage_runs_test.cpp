@@ -50,6 +50,7 @@ const std::vector<StageRun> kRuns = {
     // The joystick generation.
 
     // The last family.
+    {kLastFamily, "WARHAMMERONE", "stage_warhammerone_last.input", "780", "towarhammertwo"},
 
 };
 
