@@ -51,6 +51,8 @@ const std::vector<StageRun> kRuns = {
 
     // The last family.
     {kLastFamily, "WARHAMMERONE", "stage_warhammerone_last.input", "780", "towarhammertwo"},
+    {kLastFamily, "WARHAMMERBOSS", "boss_warhammer_last.input", "1060", "toforestone"},
+    {kLastFamily, "DARKSOULSBOSS", "boss_forest_last.input", "1440", "tofieryone"},
 
 };
 
