@@ -53,6 +53,7 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "WARHAMMERONE", "stage_warhammerone_last.input", "780", "towarhammertwo"},
     {kLastFamily, "WARHAMMERBOSS", "boss_warhammer_last.input", "1060", "toforestone"},
     {kLastFamily, "DARKSOULSBOSS", "boss_forest_last.input", "1440", "tofieryone"},
+    {kLastFamily, "WARHAMMERTWO", "stage_warhammertwo_last.input", "1990", "towarhammerthree"},
 
 };
 
