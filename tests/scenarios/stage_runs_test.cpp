@@ -54,6 +54,7 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "WARHAMMERBOSS", "boss_warhammer_last.input", "1060", "toforestone"},
     {kLastFamily, "DARKSOULSBOSS", "boss_forest_last.input", "1440", "tofieryone"},
     {kLastFamily, "WARHAMMERTWO", "stage_warhammertwo_last.input", "1990", "towarhammerthree"},
+    {kLastFamily, "WARHAMMERTHREE", "stage_warhammerthree_last.input", "2050", "towarhammerboss"},
 
 };
 
