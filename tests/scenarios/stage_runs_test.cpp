@@ -55,6 +55,7 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "DARKSOULSBOSS", "boss_forest_last.input", "1440", "tofieryone"},
     {kLastFamily, "WARHAMMERTWO", "stage_warhammertwo_last.input", "1990", "towarhammerthree"},
     {kLastFamily, "WARHAMMERTHREE", "stage_warhammerthree_last.input", "2050", "towarhammerboss"},
+    {kLastFamily, "DARKSOULSONE", "stage_darksoulsone_last.input", "1760", "toforesttwo"},
 
 };
 
