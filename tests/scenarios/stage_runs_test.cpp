@@ -57,6 +57,7 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "WARHAMMERTHREE", "stage_warhammerthree_last.input", "2050", "towarhammerboss"},
     {kLastFamily, "DARKSOULSONE", "stage_darksoulsone_last.input", "1760", "toforesttwo"},
     {kLastFamily, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_last.input", "2150", "toicethree"},
+    {kLastFamily, "WATERFRONTTWO", "stage_waterfronttwo_last.input", "2640", "towaterthree"},
 
 };
 
