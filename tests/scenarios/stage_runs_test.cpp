@@ -56,7 +56,8 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "WARHAMMERTWO", "stage_warhammertwo_last.input", "1990", "towarhammerthree"},
     {kLastFamily, "WARHAMMERTHREE", "stage_warhammerthree_last.input", "2050", "towarhammerboss"},
     {kLastFamily, "DARKSOULSONE", "stage_darksoulsone_last.input", "1760", "toforesttwo"},
-    {kLastFamily, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_last.input", "2150", "toicethree"},
+    {kLastFamily, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_last.input", "2150",
+     "toicethree"},
     {kLastFamily, "WATERFRONTTWO", "stage_waterfronttwo_last.input", "2640", "towaterthree"},
 
 };
