@@ -50,6 +50,15 @@ const std::vector<StageRun> kRuns = {
     // The joystick generation.
 
     // The last family.
+    {kLastFamily, "WARHAMMERONE", "stage_warhammerone_last.input", "780", "towarhammertwo"},
+    {kLastFamily, "WARHAMMERBOSS", "boss_warhammer_last.input", "1060", "toforestone"},
+    {kLastFamily, "DARKSOULSBOSS", "boss_forest_last.input", "1440", "tofieryone"},
+    {kLastFamily, "WARHAMMERTWO", "stage_warhammertwo_last.input", "1990", "towarhammerthree"},
+    {kLastFamily, "WARHAMMERTHREE", "stage_warhammerthree_last.input", "2050", "towarhammerboss"},
+    {kLastFamily, "DARKSOULSONE", "stage_darksoulsone_last.input", "1760", "toforesttwo"},
+    {kLastFamily, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_last.input", "2150",
+     "toicethree"},
+    {kLastFamily, "WATERFRONTTWO", "stage_waterfronttwo_last.input", "2640", "towaterthree"},
 
 };
 
