@@ -48,6 +48,7 @@ const std::vector<StageRun> kRuns = {
     // The gamepad generation.
 
     // The joystick generation.
+    {kJoystick, "WARHAMMERONE", "stage_warhammerone_joy.input", "900", "towarhammertwo"},
 
     // The last family.
 
