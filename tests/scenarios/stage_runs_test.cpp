@@ -50,6 +50,7 @@ const std::vector<StageRun> kRuns = {
     // The joystick generation.
     {kJoystick, "WARHAMMERONE", "stage_warhammerone_joy.input", "900", "towarhammertwo"},
     {kJoystick, "WARHAMMERTWO", "stage_warhammertwo_joy.input", "1760", "towarhammerthree"},
+    {kJoystick, "WARHAMMERTHREE", "stage_warhammerthree_joy.input", "1540", "towarhammerboss"},
 
     // The last family.
 
