@@ -51,6 +51,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "WARHAMMERONE", "stage_warhammerone_joy.input", "900", "towarhammertwo"},
     {kJoystick, "WARHAMMERTWO", "stage_warhammertwo_joy.input", "1760", "towarhammerthree"},
     {kJoystick, "WARHAMMERTHREE", "stage_warhammerthree_joy.input", "1540", "towarhammerboss"},
+    {kJoystick, "WARHAMMERBOSS", "boss_warhammer_joy.input", "1330", "toforestone"},
 
     // The last family.
 
