@@ -52,6 +52,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "WARHAMMERTWO", "stage_warhammertwo_joy.input", "1760", "towarhammerthree"},
     {kJoystick, "WARHAMMERTHREE", "stage_warhammerthree_joy.input", "1540", "towarhammerboss"},
     {kJoystick, "WARHAMMERBOSS", "boss_warhammer_joy.input", "1330", "toforestone"},
+    {kJoystick, "DARKSOULSBOSS", "boss_forest_joy.input", "1320", "tofieryone"},
 
     // The last family.
 
