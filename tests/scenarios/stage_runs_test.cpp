@@ -54,6 +54,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "WARHAMMERBOSS", "boss_warhammer_joy.input", "1330", "toforestone"},
     {kJoystick, "DARKSOULSBOSS", "boss_forest_joy.input", "1320", "tofieryone"},
     {kJoystick, "DARKSOULSONE", "stage_darksoulsone_joy.input", "1200", "toforesttwo"},
+    {kJoystick, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_joy.input", "2240", "toicethree"},
 
     // The last family.
 
