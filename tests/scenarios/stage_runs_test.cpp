@@ -55,6 +55,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "DARKSOULSBOSS", "boss_forest_joy.input", "1320", "tofieryone"},
     {kJoystick, "DARKSOULSONE", "stage_darksoulsone_joy.input", "1200", "toforesttwo"},
     {kJoystick, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_joy.input", "2240", "toicethree"},
+    {kJoystick, "WATERFRONTTWO", "stage_waterfronttwo_joy.input", "2050", "towaterthree"},
 
     // The last family.
 
