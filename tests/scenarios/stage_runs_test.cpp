@@ -48,6 +48,14 @@ const std::vector<StageRun> kRuns = {
     // The gamepad generation.
 
     // The joystick generation.
+    {kJoystick, "WARHAMMERONE", "stage_warhammerone_joy.input", "900", "towarhammertwo"},
+    {kJoystick, "WARHAMMERTWO", "stage_warhammertwo_joy.input", "1760", "towarhammerthree"},
+    {kJoystick, "WARHAMMERTHREE", "stage_warhammerthree_joy.input", "1540", "towarhammerboss"},
+    {kJoystick, "WARHAMMERBOSS", "boss_warhammer_joy.input", "1330", "toforestone"},
+    {kJoystick, "DARKSOULSBOSS", "boss_forest_joy.input", "1320", "tofieryone"},
+    {kJoystick, "DARKSOULSONE", "stage_darksoulsone_joy.input", "1200", "toforesttwo"},
+    {kJoystick, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_joy.input", "2240", "toicethree"},
+    {kJoystick, "WATERFRONTTWO", "stage_waterfronttwo_joy.input", "2050", "towaterthree"},
 
     // The last family.
     {kLastFamily, "WARHAMMERONE", "stage_warhammerone_last.input", "780", "towarhammertwo"},
