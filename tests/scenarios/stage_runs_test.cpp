@@ -46,6 +46,7 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "WATERFRONTTWO", "stage_waterfronttwo.input", "2585", "towaterthree"},
 
     // The gamepad generation.
+    {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},
 
     // The joystick generation.
 
