@@ -47,6 +47,7 @@ const std::vector<StageRun> kRuns = {
 
     // The gamepad generation.
     {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},
+    {kGamepad, "WARHAMMERBOSS", "boss_warhammer_pad.input", "1050", "toforestone"},
 
     // The joystick generation.
 
