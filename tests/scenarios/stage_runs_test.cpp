@@ -48,6 +48,7 @@ const std::vector<StageRun> kRuns = {
     // The gamepad generation.
     {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},
     {kGamepad, "WARHAMMERTWO", "stage_warhammertwo_pad.input", "1850", "towarhammerthree"},
+    {kGamepad, "WARHAMMERTHREE", "stage_warhammerthree_pad.input", "1810", "towarhammerboss"},
     {kGamepad, "WARHAMMERBOSS", "boss_warhammer_pad.input", "1050", "toforestone"},
     {kGamepad, "DARKSOULSBOSS", "boss_forest_pad.input", "1460", "tofieryone"},
 
