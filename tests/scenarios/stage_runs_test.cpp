@@ -50,6 +50,7 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "WARHAMMERTWO", "stage_warhammertwo_pad.input", "1850", "towarhammerthree"},
     {kGamepad, "WARHAMMERTHREE", "stage_warhammerthree_pad.input", "1810", "towarhammerboss"},
     {kGamepad, "DARKSOULSONE", "stage_darksoulsone_pad.input", "1370", "toforesttwo"},
+    {kGamepad, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_pad.input", "2450", "toicethree"},
     {kGamepad, "WARHAMMERBOSS", "boss_warhammer_pad.input", "1050", "toforestone"},
     {kGamepad, "DARKSOULSBOSS", "boss_forest_pad.input", "1460", "tofieryone"},
 
