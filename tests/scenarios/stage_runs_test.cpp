@@ -51,6 +51,7 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "WARHAMMERTHREE", "stage_warhammerthree_pad.input", "1810", "towarhammerboss"},
     {kGamepad, "DARKSOULSONE", "stage_darksoulsone_pad.input", "1370", "toforesttwo"},
     {kGamepad, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_pad.input", "2450", "toicethree"},
+    {kGamepad, "WATERFRONTTWO", "stage_waterfronttwo_pad.input", "2800", "towaterthree"},
     {kGamepad, "WARHAMMERBOSS", "boss_warhammer_pad.input", "1050", "toforestone"},
     {kGamepad, "DARKSOULSBOSS", "boss_forest_pad.input", "1460", "tofieryone"},
 
