@@ -46,6 +46,14 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "WATERFRONTTWO", "stage_waterfronttwo.input", "2585", "towaterthree"},
 
     // The gamepad generation.
+    {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},
+    {kGamepad, "WARHAMMERTWO", "stage_warhammertwo_pad.input", "1850", "towarhammerthree"},
+    {kGamepad, "WARHAMMERTHREE", "stage_warhammerthree_pad.input", "1810", "towarhammerboss"},
+    {kGamepad, "DARKSOULSONE", "stage_darksoulsone_pad.input", "1370", "toforesttwo"},
+    {kGamepad, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_pad.input", "2450", "toicethree"},
+    {kGamepad, "WATERFRONTTWO", "stage_waterfronttwo_pad.input", "2800", "towaterthree"},
+    {kGamepad, "WARHAMMERBOSS", "boss_warhammer_pad.input", "1050", "toforestone"},
+    {kGamepad, "DARKSOULSBOSS", "boss_forest_pad.input", "1460", "tofieryone"},
 
     // The joystick generation.
     {kJoystick, "WARHAMMERONE", "stage_warhammerone_joy.input", "900", "towarhammertwo"},
