@@ -4,7 +4,9 @@
 // through the boss's death. The run must lose no life on the way.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,14 +96,28 @@ nlohmann::json play(const StageRun& r) {
     return nlohmann::json::parse(out.str());
 }
 
-TEST(StageRuns, EveryScriptPlaysItsRoomToTheMapWithoutLosingALife) {
-    for (const StageRun& r : kRuns) {
-        SCOPED_TRACE(std::string(r.family.name) + " in " + r.room);
-        const nlohmann::json end = play(r);
-        EXPECT_EQ(end["room"], "LANDSOFOSKARA");
-        EXPECT_EQ(end["globals"][r.flag], 1);
-        EXPECT_EQ(end["lives"], 5);
-    }
+void PrintTo(const StageRun& r, std::ostream* os) {
+    *os << r.family.name << " in " << r.room << " (" << r.input << ")";
 }
+
+// One test a row, so that the runs go side by side.
+class StageRuns : public ::testing::TestWithParam<StageRun> {};
+
+TEST_P(StageRuns, TheScriptPlaysItsRoomToTheMapWithoutLosingALife) {
+    const StageRun& r = GetParam();
+    const nlohmann::json end = play(r);
+    EXPECT_EQ(end["room"], "LANDSOFOSKARA");
+    EXPECT_EQ(end["globals"][r.flag], 1);
+    EXPECT_EQ(end["lives"], 5);
+}
+
+std::string run_name(const ::testing::TestParamInfo<StageRun>& info) {
+    std::string name = std::string(info.param.family.name) + "_" + info.param.room;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, StageRuns, ::testing::ValuesIn(kRuns), run_name);
 
 }  // namespace
