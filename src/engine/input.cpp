@@ -67,7 +67,7 @@ void arrows_to_stick(const DeviceState& d, DeviceState::Joystick& j) {
 }
 
 constexpr int kButtonKeys[4] = {'Z', 'X', 'C', 'V'};  // buttons 1 to 4
-constexpr int kJoyTwoStartKey = 'B';                   // joystick 2's button 8
+constexpr int kJoyTwoStartKey = 'B';                  // joystick 2's button 8
 
 }  // namespace
 

@@ -17,8 +17,7 @@ namespace {
 // first fighter.
 struct Rooms {
     explicit Rooms(const char* room) {
-        eng::load_room_folder(std::string(OSKARA_SOURCE_DIR) + "/assets/rooms", h.world.rooms(),
-                              h.world.types(), h.world.catalog());
+        h.load_shipped_rooms();
         h.g().pone = 1;
         started = h.world.start(room);
     }

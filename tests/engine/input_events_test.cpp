@@ -186,9 +186,9 @@ TEST(InputEvents, TheKeyboardWorksJoystickTwoWhileFewerThanTwoControllersAreConn
         in.sample(d);
         EXPECT_EQ(in.stick_code(2), c.joy2_stick);
         for (int b = 1; b <= 8; ++b)
-            EXPECT_EQ(in.joy_button_down(2, b),
-                      std::find(c.joy2_buttons.begin(), c.joy2_buttons.end(), b) !=
-                          c.joy2_buttons.end())
+            EXPECT_EQ(
+                in.joy_button_down(2, b),
+                std::find(c.joy2_buttons.begin(), c.joy2_buttons.end(), b) != c.joy2_buttons.end())
                 << b;
         const bool joy1 = in.stick_code(1) != eng::stick::Neutral || in.joy_button_down(1, 1) ||
                           in.pad_face_down(1) || in.pad_dir_down(eng::PadDir::Right);

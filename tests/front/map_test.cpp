@@ -448,10 +448,7 @@ TEST_F(Exits, OtherExitsIgnoreTheHorsebackFighter) {
 
 // The map and the first stage as the game ships them.
 struct Shipped {
-    Shipped() {
-        eng::load_room_folder(std::string(OSKARA_SOURCE_DIR) + "/assets/rooms", h.world.rooms(),
-                              h.world.types(), h.world.catalog());
-    }
+    Shipped() { h.load_shipped_rooms(); }
     int open_tiles() {
         int n = 0;
         for (const StageTile& t : game::stage_tiles()) n += h.count(t.open);

@@ -274,8 +274,7 @@ TEST(Chooser, TheCostumeButtonsDoNothingAndANewChooserDisarmsTheButtonsAgain) {
 
 TEST(Select, TheShippedRoomLetsTheCursorReachEveryWorkingTileOnce) {
     test::GameHarness h;
-    eng::load_room_folder(std::string(OSKARA_SOURCE_DIR) + "/assets/rooms", h.world.rooms(),
-                          h.world.types(), h.world.catalog());
+    h.load_shipped_rooms();
     ASSERT_TRUE(h.world.start("WARRIORSELECT"));
     std::set<eng::TypeId> want;
     for (const game::FighterTile& t : game::fighter_tiles()) {
@@ -308,8 +307,7 @@ TEST(Select, TheShippedRoomLetsTheCursorReachEveryWorkingTileOnce) {
 // players, then a pick, and the stage entries that follow make player two.
 TEST(Select, TheShippedRoomChoosesThePlayerCountBeforeThePick) {
     test::GameHarness h;
-    eng::load_room_folder(std::string(OSKARA_SOURCE_DIR) + "/assets/rooms", h.world.rooms(),
-                          h.world.types(), h.world.catalog());
+    h.load_shipped_rooms();
     ASSERT_TRUE(h.world.start("WARRIORSELECT"));
     ASSERT_EQ(h.count(T::YESTWOPLAYERS), 1);
     ASSERT_EQ(h.count(T::NOTWOPLAYERS), 1);

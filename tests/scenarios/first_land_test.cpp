@@ -51,8 +51,7 @@ TEST(FirstLand, EachStageLeadsThroughTheMapIntoTheNextOnToTheForest) {
         {T::ONEFOREST, "DARKSOULSONE", "stage_darksoulsone.input", 0, &GameState::toforesttwo},
     };
     test::GameHarness h;
-    eng::load_room_folder(OSKARA_SOURCE_DIR "/assets/rooms", h.world.rooms(), h.world.types(),
-                          h.world.catalog());
+    h.load_shipped_rooms();
     h.world.set_lives(5);
     h.g().pone = 1;
     h.g().towarhammerone = 1;
@@ -124,8 +123,7 @@ void enter_from_map(test::GameHarness& h, TypeId tile) {
 // entered from the map, starts at its start.
 TEST(FirstLand, ACheckpointServesItsOwnStageThroughAContinueASaveAndALoad) {
     test::GameHarness h;
-    eng::load_room_folder(OSKARA_SOURCE_DIR "/assets/rooms", h.world.rooms(), h.world.types(),
-                          h.world.catalog());
+    h.load_shipped_rooms();
     h.world.set_lives(1);
     h.g().pone = 1;
     h.g().unocontinue = 1;
@@ -159,8 +157,7 @@ TEST(FirstLand, ACheckpointServesItsOwnStageThroughAContinueASaveAndALoad) {
     h.step();
     const std::string saved = eng::save_state(h.world);
     test::GameHarness loaded;
-    eng::load_room_folder(OSKARA_SOURCE_DIR "/assets/rooms", loaded.world.rooms(),
-                          loaded.world.types(), loaded.world.catalog());
+    loaded.load_shipped_rooms();
     ASSERT_TRUE(loaded.world.start("PRESENTS"));
     eng::load_state(loaded.world, saved);
     loaded.step();

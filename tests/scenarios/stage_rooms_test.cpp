@@ -13,9 +13,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -240,8 +240,7 @@ TEST(StageRooms, FloorsThatReactToAStandingPlayerComeBeforeThePlayer) {
 TEST(StageRooms, TheIslandsWaterfallDrivesASwimmerDown) {
     const auto sink = [](bool rush) {
         test::GameHarness h;
-        eng::load_room_folder(std::string(OSKARA_SOURCE_DIR) + "/assets/rooms", h.world.rooms(),
-                              h.world.types(), h.world.catalog());
+        h.load_shipped_rooms();
         h.g().pone = 1;
         EXPECT_TRUE(h.world.start("WATERFRONTTWO"));
         h.step();
@@ -274,8 +273,9 @@ TEST(StageRooms, TheSketchToolRefusesACharacterDefinedTwice) {
                                 "/twice.tmj' 2> '" + err + "'";
     EXPECT_NE(std::system(command.c_str()), 0);
     std::ifstream in(err);
-    const std::string message((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string message = read.str();
     EXPECT_NE(message.find("twice.txt:5"), std::string::npos) << message;
     EXPECT_NE(message.find("line 4"), std::string::npos) << message;
 }

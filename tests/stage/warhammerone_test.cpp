@@ -18,8 +18,7 @@ namespace {
 
 struct Stage {
     Stage() {
-        eng::load_room_folder(std::string(OSKARA_SOURCE_DIR) + "/assets/rooms", h.world.rooms(),
-                              h.world.types(), h.world.catalog());
+        h.load_shipped_rooms();
         h.g().pone = 1;
         h.g().keyjoy = 0;
         EXPECT_TRUE(h.world.start("WARHAMMERONE"));
@@ -50,8 +49,7 @@ struct Stage {
 
 TEST(WarhammerOne, WalkingRightCrossesStepsPoolAndLedge) {
     test::GameHarness h;
-    eng::load_room_folder(std::string(OSKARA_SOURCE_DIR) + "/assets/rooms", h.world.rooms(),
-                          h.world.types(), h.world.catalog());
+    h.load_shipped_rooms();
     h.g().pone = 1;
     h.g().keyjoy = 0;
     ASSERT_TRUE(h.world.start("WARHAMMERONE"));

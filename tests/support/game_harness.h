@@ -12,6 +12,7 @@
 #include "core/game_state.h"
 #include "engine/input.h"
 #include "engine/self.h"
+#include "engine/tiled.h"
 #include "engine/world.h"
 
 namespace test {
@@ -34,6 +35,12 @@ class GameHarness {
     }
     void place(eng::RoomDef& r, eng::TypeId t, double x, double y) {
         r.placed.push_back({t, x, y, {}});
+    }
+
+    // The game's own rooms, from assets/rooms, as the game loads them.
+    void load_shipped_rooms() {
+        eng::load_room_folder(OSKARA_SOURCE_DIR "/assets/rooms", world.rooms(), world.types(),
+                              world.catalog());
     }
 
     // Registers the rooms built so far (an empty stage when none) and enters
