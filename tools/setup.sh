@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Oskara needs to build, test and run.
+# Installs the Debian packages Oskara needs to build, test and run (clang and
+# its libFuzzer runtime for the fuzz targets).
 # Does nothing (and prints nothing) when they are all present.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
     nlohmann-json3-dev fonts-dejavu-core
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth clang-format python3
+    clang libclang-rt-14-dev
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

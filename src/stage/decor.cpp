@@ -53,7 +53,7 @@ void define_clouds(eng::World& world) {
          {std::tuple{T::WHITEPUFFYONE, Spr::puffycloudone, kCloudOneStart},
           std::tuple{T::WHITEPUFFYTWO, Spr::puffycloudtwo, kCloudTwoStart}})
         world.types().define(type).sprite(sprite).on_create(
-            [start](Self& self) { self.set_timeline(Tl::CLOUDSMOVE, start, true, true); });
+            [at = start](Self& self) { self.set_timeline(Tl::CLOUDSMOVE, at, true, true); });
 }
 
 }  // namespace

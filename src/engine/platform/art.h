@@ -91,7 +91,6 @@ class Art {
     Fonts fonts_;
     std::unordered_map<SpriteId, Picture> sprites_;
     std::unordered_map<BackgroundId, Image> backgrounds_;
-    bool image_lib_ = false;
 };
 
 // The placeholder pictures: a strip of info.frames frames of the catalogue's

@@ -204,7 +204,7 @@ void Canvas::fill_polygon(const std::vector<Point>& points, Rgba c) {
     p.reserve(points.size());
     double top = 1e300, bottom = -1e300;
     for (const auto& [x, y] : points) {
-        p.emplace_back(cx(x), cy(y));
+        p.push_back({cx(x), cy(y)});
         top = std::min(top, p.back().y);
         bottom = std::max(bottom, p.back().y);
     }

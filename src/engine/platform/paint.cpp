@@ -500,7 +500,7 @@ void paint_figure(Image& strip, const SpriteInfo& info, const std::string& name,
                 std::vector<Point> star;
                 for (int i = 0; i < 8; ++i) {
                     const double a = i * kPi / 4, rr = i % 2 ? fr * 0.45 : fr;
-                    star.emplace_back(fx + std::cos(a) * rr, fy + std::sin(a) * rr);
+                    star.push_back({fx + std::cos(a) * rr, fy + std::sin(a) * rr});
                 }
                 c.fill_polygon(star, Rgba{255, 220, 60, 255});
                 c.fill_circle(fx, fy, fr * 0.35, Rgba{255, 255, 220, 255});
@@ -593,8 +593,8 @@ void paint_creature(Canvas& c, const SpriteInfo& info, const std::string& name, 
         const double top = cy - ry * 1.02;
         std::vector<Point> crown{{cx - rx * 0.4, top}};
         for (int i = 0; i <= 4; ++i)
-            crown.emplace_back(cx - rx * 0.4 + i * rx * 0.2, top - ry * (i % 2 ? 0.12 : 0.4));
-        crown.emplace_back(cx + rx * 0.4, top);
+            crown.push_back({cx - rx * 0.4 + i * rx * 0.2, top - ry * (i % 2 ? 0.12 : 0.4)});
+        crown.push_back({cx + rx * 0.4, top});
         c.fill_polygon(crown, Rgba{250, 200, 50, 255});
     }
 }
