@@ -107,6 +107,17 @@ eng::CollisionHandler tough_kill(eng::CollisionHandler kill) {
     };
 }
 
+eng::CollisionHandler coin_then(eng::CollisionHandler kill) {
+    return [kill = std::move(kill)](Self& shot, Self& foe) {
+        shot.create(T::COINONE, 0, 0);
+        kill(shot, foe);
+    };
+}
+
+void blast_at_shot(Self& shot, Self&) {
+    shot.create(T::EXPLODETOENEMY, 0, 0);
+}
+
 void define_families(eng::Types& types) {
     types.define(T::BREAKABLEBLOCK).sprite(Spr::breakableblock).solid();
     types.define(T::CODELESSFOE).sprite(Spr::codelessfoe);

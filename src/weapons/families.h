@@ -34,6 +34,13 @@ void define_family(eng::Types& types, eng::TypeId family, const FamilyReactions&
 // Raises the shot's `hurt` and runs `kill` on the frame it becomes exactly 3.
 eng::CollisionHandler tough_kill(eng::CollisionHandler kill);
 
+// The coin lies where the shot touched, then `kill` follows.
+eng::CollisionHandler coin_then(eng::CollisionHandler kill);
+
+// An explosion at the shot, which breaks the breakable block; it pays
+// nothing and leaves the shot flying (the families that do not stop there).
+void blast_at_shot(eng::Self& shot, eng::Self& foe);
+
 // What every paying family reaction adds to the score.
 inline constexpr double kKillScore = 100;
 

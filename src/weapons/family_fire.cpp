@@ -17,9 +17,9 @@ using eng::Self;
 
 // The blast every fire reaction starts with: the sound, and an explosion
 // where the shot is.
-void blast_at_shot(Self& shot) {
+void fire_blast(Self& shot, Self& foe) {
     shot.sound_play(Snd::EXPLOSIVES);
-    shot.create(T::EXPLODETOENEMY, 0, 0);
+    blast_at_shot(shot, foe);
 }
 
 // A fire kill: burnt pieces at the foe when `pieces`, the blast, the foe
@@ -27,18 +27,10 @@ void blast_at_shot(Self& shot) {
 eng::CollisionHandler fire_kill(bool pieces, bool spent) {
     return [pieces, spent](Self& shot, Self& foe) {
         if (pieces) shot.create_at(T::BURNTPARTS, foe.x, foe.y);
-        blast_at_shot(shot);
+        fire_blast(shot, foe);
         foe.destroy();
         if (spent) shot.destroy();
         shot.add_score(kKillScore);
-    };
-}
-
-// The coin lies where the shot touched, then the kill follows.
-eng::CollisionHandler coin_then(eng::CollisionHandler kill) {
-    return [kill = std::move(kill)](Self& shot, Self& foe) {
-        shot.create(T::COINONE, 0, 0);
-        kill(shot, foe);
     };
 }
 
@@ -51,7 +43,7 @@ FamilyReactions fire_family(bool spent) {
     r.bloodless = fire_kill(false, spent);
     r.coin = coin_then(r.ordinary);
     r.tough = tough_kill(r.ordinary);
-    r.block = [](Self& shot, Self&) { blast_at_shot(shot); };
+    r.block = fire_blast;
     return r;
 }
 

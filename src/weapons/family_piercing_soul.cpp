@@ -31,20 +31,6 @@ constexpr double kSoulShotLinger = 16;
 constexpr std::array<eng::TypeId, 4> kPaleSoulFoes = {T::GHASTLY, T::DARKCREEP, T::LANTERNMAN,
                                                       T::LANTERNMANDARK};
 
-// The coin lies where the shot touched, then the kill follows.
-eng::CollisionHandler coin_then(eng::CollisionHandler kill) {
-    return [kill = std::move(kill)](Self& shot, Self& foe) {
-        shot.create(T::COINONE, 0, 0);
-        kill(shot, foe);
-    };
-}
-
-// The breakable block stops neither family's shot and pays nothing: an
-// explosion at the shot on every frame of contact, which breaks the block.
-void blast_at_shot(Self& shot, Self&) {
-    shot.create(T::EXPLODETOENEMY, 0, 0);
-}
-
 // A piercing kill: blood at the foe when `blood`, the foe gone, +100. The
 // shot flies on.
 eng::CollisionHandler pierce_kill(bool blood) {

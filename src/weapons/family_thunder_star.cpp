@@ -26,20 +26,6 @@ constexpr double kStarSpread = 10;
 // The large tough foes, which fall apart in the large burnt-piece burst.
 constexpr std::array<eng::TypeId, 3> kLargeToughFoes = {T::EMWARRIOR, T::EMPRIEST, T::ELEPHANTGODD};
 
-// The coin lies where the shot touched, then the kill follows.
-eng::CollisionHandler coin_then(eng::CollisionHandler kill) {
-    return [kill = std::move(kill)](Self& shot, Self& foe) {
-        shot.create(T::COINONE, 0, 0);
-        kill(shot, foe);
-    };
-}
-
-// Neither family stops at the breakable block or pays for it: an explosion at
-// the shot on every frame of contact, which breaks the block.
-void blast_at_shot(Self& shot, Self&) {
-    shot.create(T::EXPLODETOENEMY, 0, 0);
-}
-
 // The thunder kill: `burst` at the foe (none for a bloodless foe), the
 // firework, shot and foe gone, every lightning flash gone, +100. The burst
 // adds nothing of its own.
