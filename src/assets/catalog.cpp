@@ -1,56 +1,106 @@
 #include "assets/catalog.h"
 
+#include <utility>
+#include <vector>
+
 namespace game {
 
-void register_assets(eng::Catalog& catalog) {
-#define OSKARA_ADD_SPRITE(name_, kind_, w_, h_, frames_, xo_, yo_)                                \
-    {                                                                                             \
-        catalog.sprites.add(Spr::name_, eng::SpriteInfo::whole(#name_, w_, h_, frames_, xo_, yo_, \
-                                                               eng::SpriteKind::kind_));          \
-    }
-    OSKARA_SPRITES(OSKARA_ADD_SPRITE)
-#undef OSKARA_ADD_SPRITE
+namespace {
 
-#define OSKARA_ADD_BACKGROUND(name_, w_, h_, style_, colour_) \
-    {                                                         \
-        eng::BackgroundInfo b;                                \
-        b.name = #name_;                                      \
-        b.width = w_;                                         \
-        b.height = h_;                                        \
-        b.style = #style_;                                    \
-        b.colour = colour_;                                   \
-        catalog.backgrounds.add(Bg::name_, b);                \
-    }
-    OSKARA_BACKGROUNDS(OSKARA_ADD_BACKGROUND)
-#undef OSKARA_ADD_BACKGROUND
-    // The pause menu's picture names its choices by face button; a keyboard
-    // player's stand-in pad has them on Z, X and C.
-    catalog.backgrounds.get(Bg::INTROBUTT)->lines = {
+// The tables of catalog.h as constant rows, one a line; register_assets reads
+// them in a loop, so the code does not grow with the tables.
+
+struct SpriteRow {
+    Spr::Id id;
+    const char* name;
+    eng::SpriteKind kind;
+    int width, height, frames;
+    double xorigin, yorigin;
+};
+constexpr SpriteRow kSpriteRows[] = {
+#define OSKARA_SPRITE_ROW(name_, kind_, w_, h_, frames_, xo_, yo_) \
+    {Spr::name_, #name_, eng::SpriteKind::kind_, w_, h_, frames_, xo_, yo_},
+    OSKARA_SPRITES(OSKARA_SPRITE_ROW)
+#undef OSKARA_SPRITE_ROW
+};
+
+struct BackgroundRow {
+    Bg::Id id;
+    const char* name;
+    int width, height;
+    const char* style;
+    int colour;
+};
+constexpr BackgroundRow kBackgroundRows[] = {
+#define OSKARA_BACKGROUND_ROW(name_, w_, h_, style_, colour_) \
+    {Bg::name_, #name_, w_, h_, #style_, colour_},
+    OSKARA_BACKGROUNDS(OSKARA_BACKGROUND_ROW)
+#undef OSKARA_BACKGROUND_ROW
+};
+
+struct SoundRow {
+    Snd::Id id;
+    const char* name;
+    int length;
+    bool music;
+};
+constexpr SoundRow kSoundRows[] = {
+#define OSKARA_SOUND_ROW(name_, length_, music_) {Snd::name_, #name_, length_, music_},
+    OSKARA_SOUNDS(OSKARA_SOUND_ROW)
+#undef OSKARA_SOUND_ROW
+};
+
+struct TimelineRow {
+    Tl::Id id;
+    const char* name;
+};
+constexpr TimelineRow kTimelineRows[] = {
+#define OSKARA_TIMELINE_ROW(name_) {Tl::name_, #name_},
+    OSKARA_TIMELINES(OSKARA_TIMELINE_ROW)
+#undef OSKARA_TIMELINE_ROW
+};
+
+// The words that belong to a background's picture. The pause menu's picture
+// names its choices by face button; a keyboard player's stand-in pad has them
+// on Z, X and C.
+std::vector<eng::BackgroundInfo::Line> picture_lines(Bg::Id id) {
+    if (id != Bg::INTROBUTT) return {};
+    return {
         {4, 16, 10, "MENU"},
         {5, 16, 44, "A / Z   BACK TO THE FIGHT"},
         {5, 16, 64, "B / X   TITLE SCREEN"},
         {5, 16, 84, "X / C   QUIT"},
     };
+}
 
-#define OSKARA_ADD_SOUND(name_, length_, music_) \
-    {                                            \
-        eng::SoundInfo s;                        \
-        s.name = #name_;                         \
-        s.length = length_;                      \
-        s.music = music_;                        \
-        catalog.sounds.add(Snd::name_, s);       \
-    }
-    OSKARA_SOUNDS(OSKARA_ADD_SOUND)
-#undef OSKARA_ADD_SOUND
+}  // namespace
 
-#define OSKARA_ADD_TIMELINE(name_)                      \
-    {                                                   \
-        eng::TimelineInfo t;                            \
-        t.name = #name_;                                \
-        catalog.timelines.add(Tl::name_, std::move(t)); \
+void register_assets(eng::Catalog& catalog) {
+    for (const SpriteRow& r : kSpriteRows)
+        catalog.sprites.add(r.id, eng::SpriteInfo::whole(r.name, r.width, r.height, r.frames,
+                                                         r.xorigin, r.yorigin, r.kind));
+    for (const BackgroundRow& r : kBackgroundRows) {
+        eng::BackgroundInfo b;
+        b.name = r.name;
+        b.width = r.width;
+        b.height = r.height;
+        b.style = r.style;
+        b.colour = r.colour;
+        b.lines = picture_lines(r.id);
+        catalog.backgrounds.add(r.id, std::move(b));
     }
-    OSKARA_TIMELINES(OSKARA_ADD_TIMELINE)
-#undef OSKARA_ADD_TIMELINE
+    for (const SoundRow& r : kSoundRows) {
+        eng::SoundInfo s;
+        s.name = r.name;
+        s.length = r.length;
+        s.music = r.music;
+        catalog.sounds.add(r.id, std::move(s));
+    }
+    for (const TimelineRow& r : kTimelineRows) {
+        eng::TimelineInfo t;
+        t.name = r.name;
+        catalog.timelines.add(r.id, std::move(t));
+    }
 }
 
 }  // namespace game
