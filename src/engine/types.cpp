@@ -146,23 +146,34 @@ TypeBuilder& TypeBuilder::depth(double d) {
     def().depth = d;
     return *this;
 }
-TypeBuilder& TypeBuilder::on(EventKind kind, Handler h) {
+TypeDef::Own& TypeBuilder::own(EventKind kind, Here where) {
     auto& own = def().own[kind.code()];
+    if (own.definition != 0 && own.definition != definition_)
+        types_.redefinitions_.push_back({id_, kind, own.where,
+                                         types_.definition_site(own.definition), where,
+                                         types_.definition_site(definition_)});
+    own.definition = definition_;
+    own.where = where;
+    return own;
+}
+TypeBuilder& TypeBuilder::on(EventKind kind, Handler h, Here where) {
+    auto& own = this->own(kind, where);
     own.handler = std::move(h);
     if (!own.handler) own.handler = [](Self&) {};
     types_.invalidate();
     return *this;
 }
-TypeBuilder& TypeBuilder::on_collision(TypeId partner, CollisionHandler h) {
-    auto& own = def().own[EventKind{Ev::Collision, partner}.code()];
+TypeBuilder& TypeBuilder::on_collision(TypeId partner, CollisionHandler h, Here where) {
+    auto& own = this->own({Ev::Collision, partner}, where);
     own.collision = std::move(h);
     if (!own.collision) own.collision = [](Self&, Self&) {};
     own.pass_through = false;
     types_.invalidate();
     return *this;
 }
-TypeBuilder& TypeBuilder::on_collision_pass_through(TypeId partner, CollisionHandler h) {
-    on_collision(partner, std::move(h));
+TypeBuilder& TypeBuilder::on_collision_pass_through(TypeId partner, CollisionHandler h,
+                                                    Here where) {
+    on_collision(partner, std::move(h), where);
     def().own[EventKind{Ev::Collision, partner}.code()].pass_through = true;
     return *this;
 }
@@ -182,11 +193,12 @@ void Types::declare(TypeId id, std::string name) {
     invalidate();
 }
 
-TypeBuilder Types::define(TypeId id) {
+TypeBuilder Types::define(TypeId id, Here where) {
     if (!has(id)) declare(id, "TYPE" + std::to_string(id));
     defs_[static_cast<size_t>(id)].defined = true;
     invalidate();
-    return TypeBuilder(*this, id);
+    definition_sites_.push_back(where);
+    return TypeBuilder(*this, id, static_cast<int>(definition_sites_.size()) - 1);
 }
 
 const TypeDef* Types::get(TypeId id) const {

@@ -51,6 +51,35 @@ TEST_F(ObjectModel, EachKindTakesTheNearestHandlerUpTheChainEvenAnEmptyOne) {
                                    "base late", "base late"));
 }
 
+TEST_F(ObjectModel, TwoDefinitionsOfOneKindAreNotedAndOverridesThroughOneBuilderAreNot) {
+    eng::Types& types = h.world.types();
+    // One builder, handed on and overridden: one definition.
+    eng::TypeBuilder once = h.type("ONCE").on_main(note("first")).on_collision(7, nullptr);
+    once.on_main(note("second")).on_collision(7, nullptr);
+    EXPECT_THAT(types.redefinitions(), IsEmpty());
+    // Separate definitions of other kinds of one type are fine too.
+    const unsigned given_line = __LINE__ + 1;
+    const TypeId twice = h.type("TWICE").on_main(note("main")).on_timer(2, note("timer")).id();
+    types.define(twice).on_late(note("late")).on_timer(3, note("timer 3"));
+    EXPECT_THAT(types.redefinitions(), IsEmpty());
+    // The same kind from a second definition is noted, with both places.
+    const unsigned again_line = __LINE__ + 1;
+    types.define(twice).on_timer(2, note("timer again"));
+    types.define(twice).on_collision(7, nullptr);
+    types.define(twice).on_collision(7, nullptr);
+    ASSERT_EQ(types.redefinitions().size(), 2U);
+    const auto& r = types.redefinitions()[0];
+    EXPECT_EQ(r.type, twice);
+    EXPECT_EQ(r.kind.ev, eng::Ev::Timer);
+    EXPECT_EQ(r.kind.key, 2);
+    EXPECT_EQ(r.first.line(), given_line);
+    EXPECT_EQ(r.second.line(), again_line);
+    EXPECT_EQ(r.second_definition.line(), again_line);
+    EXPECT_EQ(std::string(r.second.file_name()), std::string(__FILE__));
+    EXPECT_EQ(types.redefinitions()[1].kind.ev, eng::Ev::Collision);
+    EXPECT_EQ(types.redefinitions()[1].kind.key, 7);
+}
+
 TEST_F(ObjectModel, AnInstanceOfATypeIncludesItsDescendants) {
     const TypeId foe = h.type("FOE").sprite(h.box16).id();
     const TypeId grunt = h.type("GRUNT").parent(foe).sprite(h.box16).id();

@@ -1,0 +1,29 @@
+// Every type of the game gets each event kind in one place: two separate
+// definitions that set the same kind of one type are a fault, since the
+// later silently replaces the earlier.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "support/game_harness.h"
+
+namespace {
+
+std::string place(const std::source_location& where) {
+    return std::string(where.file_name()) + ":" + std::to_string(where.line());
+}
+
+TEST(OneDefinition, NoTwoDefinitionsOfTheGameSetTheSameEventKindOfOneType) {
+    test::GameHarness g;
+    const eng::Types& types = g.world.types();
+    std::ostringstream faults;
+    for (const auto& r : types.redefinitions())
+        faults << types.name(r.type) << " kind " << static_cast<int>(r.kind.ev) << "/" << r.kind.key
+               << ": " << place(r.first) << " (defined at " << place(r.first_definition)
+               << "), again " << place(r.second) << " (defined at " << place(r.second_definition)
+               << ")\n";
+    EXPECT_EQ(faults.str(), "");
+}
+
+}  // namespace
