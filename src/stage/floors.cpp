@@ -1,10 +1,14 @@
 #include "stage/floors.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
+#include "core/fighters/roster.h"
+#include "core/player_two/body.h"
 
 namespace game {
 
@@ -21,42 +25,27 @@ constexpr double kJadeFallSpeed = 15;
 constexpr double kPushSpeed = 8;
 constexpr int kRubbleSmoke = 8388672;  // dark purple
 
-// Every fighter whose touch sets the raft going: the fighters of both players
-// but ARGUSALT, JOYDUMMY and either player's EMERALDKING, SENORELOTE and
-// DONVINCHI in both costumes. The excepted ones ride a moving raft like the
-// others; they only never drive it.
-// clang-format off
-constexpr std::array kRaftDrivers = {
-    // player one
-    T::MERCILESS, T::MERCILESSALT, T::UREK, T::UREKALT, T::ARGUS,
-    T::CHARLIE, T::CHARLIEALT, T::JOSHUA, T::JOSHUAALT, T::SENTRYALT,
-    T::SENTRY, T::DYNAMO, T::DYNAMOALT, T::MEGALUS, T::MEGALUSALT,
-    T::GATEKEEPER, T::GATEKEEPERALT, T::DRAGONSLAYER, T::DRAGONSLAYERALT, T::HHUNTER,
-    T::HHUNTERALT, T::WATERANGEL, T::WATERANGELALT, T::CRONIN, T::CRONINALT,
-    T::GARAGNTUAN, T::GARGANTUANALT, T::DIADEM, T::DIADEMALT, T::GHOSTMAN,
-    T::GHOSTMANALT, T::BLOODGORE, T::BLOODGOREALT, T::BLACKSTAR, T::BLACKSTARALT,
-    // player two
-    T::MERCILESSTWO, T::MERCILESSALTTWO, T::UREKTWO, T::UREKALTTWO, T::CHARLIETWO,
-    T::CHARLIEALTTWO, T::JOSHUATWO, T::JOSHUAALTTWO, T::DYNAMOTWO, T::DYNAMOALTTWO,
-    T::MEGALUSTWO, T::MEGALUSALTTWO, T::TESHINTWO, T::TESHINALTTWO, T::SPEEDFIRETWO,
-    T::SPEEDFIREALTTWO, T::GATEKEEPERTWO, T::GATEKEEPERALTTWO, T::DRAGONSLAYERTWO,
-    T::DRAGONSLAYERALTTWO, T::DIADEMTWO, T::DIADEMALTTWO, T::KARTHUNETWO, T::KARTHUNEALTTWO,
-    T::HHUNTERTWO, T::HHUNTERALTTWO, T::WATERANGELTWO, T::WATERANGELALTTWO, T::SENTRYTWO,
-    T::SENTRYALTTWO
+// The fighters of both players' rosters that ride a moving raft like the
+// others but never drive it: ARGUSALT and either player's EMERALDKING,
+// SENORELOTE and DONVINCHI in both costumes. Every other roster fighter's
+// touch sets the raft going (JOYDUMMY, on no roster, never does).
+constexpr std::array kRaftRidersOnly = {
+    T::ARGUSALT,          T::EMERALDKING,   T::EMERALDKINGALT,   T::SENORELOTE,
+    T::SENORELOTEALT,     T::DONVINCHI,     T::DONVINCHIALT,     T::EMERALDKINGTWO,
+    T::EMERALDKINGALTTWO, T::SENORELOTETWO, T::SENORELOTEALTTWO, T::DONVINCHITWO,
+    T::DONVINCHIALTTWO,
 };
-// clang-format on
-static_assert(kRaftDrivers.size() == 65);
 
-// Collisions run in ascending number of the partner type, so with every
-// driver numbered below the turn markers a raft's drive comes first in a
-// frame and the marker's turn last: a raft carrying a fighter stays at its
-// far marker, rocking, instead of carrying the fighter on past it.
-constexpr bool drivers_before_markers() {
-    for (const TypeId t : kRaftDrivers)
-        if (t >= T::TURNMARKERL || t >= T::TURNMARKERR) return false;
-    return true;
+std::vector<TypeId> raft_drivers() {
+    std::vector<TypeId> fighters = roster_fighters();
+    for (int code = 0; code <= kLastTwoCode; ++code)
+        if (const TypeId t = two_fighter_for_code(code); t != eng::kNoType) fighters.push_back(t);
+    std::vector<TypeId> drivers;
+    for (const TypeId t : fighters)
+        if (std::find(kRaftRidersOnly.begin(), kRaftRidersOnly.end(), t) == kRaftRidersOnly.end())
+            drivers.push_back(t);
+    return drivers;
 }
-static_assert(drivers_before_markers());
 
 // Sends a floor away from the turn marker it touches, so that a floor that
 // overlaps a marker for several frames turns once instead of shaking there.
@@ -85,7 +74,12 @@ void on_either_player(eng::TypeBuilder b, const eng::CollisionHandler& touch) {
 void define_raft(eng::Types& types) {
     eng::TypeBuilder raft = types.define(T::RIVERMOVINGFLOOR).sprite(Spr::riverraft);
     turns_at_markers(raft);
-    for (const TypeId driver : kRaftDrivers)
+    // Collisions run in ascending number of the partner type, so with every
+    // driver numbered below the turn markers (the stage test checks it) a
+    // raft's drive comes first in a frame and the marker's turn last: a raft
+    // carrying a fighter stays at its far marker, rocking, instead of
+    // carrying the fighter on past it.
+    for (const TypeId driver : raft_drivers())
         raft.on_collision(driver, [](Self& self, Self&) { self.set_motion(0, kRaftSpeed); });
 }
 

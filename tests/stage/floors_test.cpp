@@ -95,6 +95,20 @@ TEST(Floors, OnlyTheListedFightersDriveTheRaftAndTheyTurnItRightAtOnce) {
     }
 }
 
+TEST(Floors, TheRaftsDriversAreTheRostersLessTheRidersAndAllComeBeforeTheMarkers) {
+    Floors s;
+    std::vector<TypeId> drivers;
+    for (const auto& c : s.h.world.types().resolved(T::RIVERMOVINGFLOOR).collisions)
+        if (c.partner != T::TURNMARKERL && c.partner != T::TURNMARKERR)
+            drivers.push_back(c.partner);
+    EXPECT_EQ(drivers.size(), 65U);  // 35 of player one's 42 fighters, 30 of player two's 36
+    // Numbered below the markers, so the drive runs before a marker's turn.
+    for (const TypeId t : drivers) {
+        EXPECT_LT(t, T::TURNMARKERL) << t;
+        EXPECT_LT(t, T::TURNMARKERR) << t;
+    }
+}
+
 TEST(Floors, TheTemplateFighterRidesTheMovingFloorAndTheRaftTwoPixelsDeep) {
     for (const TypeId floor_type : {T::MOVINGFLOOR, T::RIVERMOVINGFLOOR}) {
         SCOPED_TRACE(floor_type);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "assets/type_ids.h"
 #include "core/fighters/template.h"
@@ -13,9 +14,9 @@ namespace game {
 namespace {
 
 // The roster in its select order: fighter code 2 * place is the base
-// costume, 2 * place + 1 the alternate. The fighters that no family file
-// builds in full are registered with the creation contract alone until
-// their own control rules are built.
+// costume, 2 * place + 1 the alternate. The fighters that no family has
+// defined are registered with the creation contract alone until their own
+// control rules are built.
 struct Place {
     eng::TypeId base, alternate;
 };
@@ -90,16 +91,24 @@ eng::TypeId fighter_for_code(double pone) {
     return code % 2 == 0 ? p.base : p.alternate;
 }
 
+std::vector<eng::TypeId> roster_fighters() {
+    std::vector<eng::TypeId> all;
+    for (const Place& p : kRoster) {
+        all.push_back(p.base);
+        all.push_back(p.alternate);
+    }
+    return all;
+}
+
 void define_fighters(eng::Types& types) {
-    for (const Place& p : kRoster)
-        for (const eng::TypeId t : {p.base, p.alternate})
-            if (t != T::MERCILESSALT && !built_in_generations(t) && !built_in_template_family(t) &&
-                !built_in_last_family(t))
-                define_contract_only(types, t);
     define_template_fighter(types, T::MERCILESSALT, merciless_alt_profile());
     define_generation_fighters(types);
     define_template_family(types);
     define_last_family(types);
+    for (const eng::TypeId t : roster_fighters()) {
+        const eng::TypeDef* def = types.get(t);
+        if (!def || !def->defined) define_contract_only(types, t);
+    }
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // child of PLAYERDUMMY readied for play by its creation handler.
 #pragma once
 
+#include <vector>
+
 #include "engine/core.h"
 #include "engine/types.h"
 
@@ -12,13 +14,16 @@ namespace game {
 // name BLACKSTAR. kNoType for every other code (fractions included).
 eng::TypeId fighter_for_code(double pone);
 
+// Every fighter type of the roster, in select order (base, then alternate).
+std::vector<eng::TypeId> roster_fighters();
+
 // Defines every fighter of the roster (the template's fighters with their
 // profiles, the others with the creation contract only).
 void define_fighters(eng::Types& types);
 
 // The fighters by family, each in its own file, called by define_fighters.
-// Each lists the fighters it builds in full; those get no contract-only
-// definition.
+// Every roster fighter that no family has defined gets the contract-only
+// definition; the built_in_ tests say which fighters a family builds.
 void define_generation_fighters(eng::Types& types);  // the gamepad and joystick generations
 void define_template_family(eng::Types& types);      // the template's own family
 void define_last_family(eng::Types& types);          // the last family's shared body

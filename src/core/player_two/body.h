@@ -92,6 +92,7 @@ class TwoBody {
 
 // The fighter type `ptwo` names; kNoType for codes that name none (15, and
 // everything outside 0 to 36, fractions included).
+inline constexpr int kLastTwoCode = 36;
 eng::TypeId two_fighter_for_code(double ptwo);
 // Whether the anchor's change into that fighter runs the fighter's creation.
 bool two_fighter_runs_creation(double ptwo);

@@ -101,7 +101,7 @@ constexpr TypeId kLaterFighters[] = {
 }  // namespace
 
 TypeId two_fighter_for_code(double ptwo) {
-    if (ptwo != std::floor(ptwo) || ptwo < 0 || ptwo > 36) return eng::kNoType;
+    if (ptwo != std::floor(ptwo) || ptwo < 0 || ptwo > kLastTwoCode) return eng::kNoType;
     const int code = static_cast<int>(ptwo);
     if (code <= 14) return T::MERCILESSTWO + 2 * code;
     if (code == 15) return eng::kNoType;  // names no fighter of the game
