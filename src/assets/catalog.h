@@ -5,6 +5,7 @@
 // engine's catalogue from the tables.
 #pragma once
 
+#include "assets/colours.h"
 #include "engine/assets.h"
 
 // Sprites: X(name, kind, width, height, frames, xorigin, yorigin).
@@ -587,7 +588,7 @@
     X(btnTO_THE_MAP, Button, 160, 40, 3, 80, 20)
 
 // Backgrounds: X(name, width, height, style, colour); colour 0 keeps the
-// style's own.
+// style's own (colours from colours.h).
 #define OSKARA_BACKGROUNDS(X)                                          \
     X(bgsky, 640, 480, sky, 0)                                         \
     /* the glow a relic flashes over the stage */                      \
@@ -610,21 +611,21 @@
     X(bglightningtwo, 640, 480, clouds, 0)                             \
     X(bglightningthree, 640, 480, stars, 0)                            \
     /* the Warhammer land: a stormy sky, grey peaks, olive hills */    \
-    X(bgwarhammersky, 640, 480, sky, 9861744)                          \
-    X(bgwarhammermountains, 640, 480, mountains, 7231068)              \
-    X(bgwarhammerhills, 640, 480, hills, 4089944)                      \
+    X(bgwarhammersky, 640, 480, sky, kWarhammerSky)                    \
+    X(bgwarhammermountains, 640, 480, mountains, kWarhammerMountains)  \
+    X(bgwarhammerhills, 640, 480, hills, kWarhammerHills)              \
     /* the Forest of Dark Souls: night over two rows of firs */        \
-    X(bgforestnight, 640, 480, night, 2630162)                         \
-    X(bgforestfar, 640, 480, forest, 3816476)                          \
-    X(bgforestnear, 640, 480, forest, 1713166)                         \
+    X(bgforestnight, 640, 480, night, kForestNight)                    \
+    X(bgforestfar, 640, 480, forest, kForestFar)                       \
+    X(bgforestnear, 640, 480, forest, kForestNear)                     \
     /* the King's Paradise: a bright sky, the sea, sandstone cliffs */ \
-    X(bgzeoseksky, 640, 480, sky, 15772240)                            \
-    X(bgzeoseksea, 640, 480, sea, 12482590)                            \
-    X(bgzeosekcliffs, 640, 480, cliff, 6589610)                        \
+    X(bgzeoseksky, 640, 480, sky, kParadiseSky)                        \
+    X(bgzeoseksea, 640, 480, sea, kParadiseSea)                        \
+    X(bgzeosekcliffs, 640, 480, cliff, kParadiseCliffs)                \
     /* the Cold Waters: a pale sky, snowy peaks, the icy sea */        \
-    X(bgcoldsky, 640, 480, sky, 14795685)                              \
-    X(bgcoldmountains, 640, 480, mountains, 15453625)                  \
-    X(bgcoldsea, 640, 480, sea, 9858620)
+    X(bgcoldsky, 640, 480, sky, kColdSky)                              \
+    X(bgcoldmountains, 640, 480, mountains, kColdMountains)            \
+    X(bgcoldsea, 640, 480, sea, kColdSea)
 
 // Sounds: X(name, length in frames, music).
 #define OSKARA_SOUNDS(X)             \

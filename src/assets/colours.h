@@ -1,20 +1,52 @@
-// The colours that the game's effects and tints share, as 24-bit numbers
-// with blue in the top byte (blue * 65536 + green * 256 + red).
+// The colours of the game's effects, tints, words and backdrops, as 24-bit
+// numbers with blue in the top byte (blue * 65536 + green * 256 + red). Game
+// code takes every colour from here and writes none as a number; a use may
+// give one of these a name for its role (`kBandColour = kDarkPurple`).
 #pragma once
 
 namespace game {
 
 inline constexpr int kWhite = 16777215;
-inline constexpr int kLightYellow = 8454143;
-inline constexpr int kLightGreen = 65408;
-inline constexpr int kLightCyan = 16777088;
-inline constexpr int kOrange = 33023;
-inline constexpr int kViolet = 16711808;
+inline constexpr int kBlack = 0;
 inline constexpr int kSilver = 12632256;
 inline constexpr int kGrey = 8421504;
+
+// Reds, brightest first.
+inline constexpr int kRed = 255;
+inline constexpr int kCrimson = 206;
 inline constexpr int kDarkRed = 128;
-inline constexpr int kBlack = 0;
+inline constexpr int kDeepRed = 85;
+inline constexpr int kBloodRed = 64;
+
+inline constexpr int kOrange = 33023;
+inline constexpr int kSoftOrange = 4227327;
+inline constexpr int kGold = 5298175;
+inline constexpr int kLightYellow = 8454143;
+inline constexpr int kCream = 15269631;
+inline constexpr int kStarCream = 12775676;
+inline constexpr int kIvory = 13890298;
+inline constexpr int kPaleKhaki = 12378347;
 inline constexpr int kPaleCream = 13362151;
+inline constexpr int kLightGreen = 65408;
+inline constexpr int kLightCyan = 16777088;
+inline constexpr int kPaleSkyBlue = 16707522;
+inline constexpr int kPaleBlueGrey = 14209703;
+inline constexpr int kViolet = 16711808;
 inline constexpr int kBrightViolet = 16723863;
+inline constexpr int kDarkPurple = 8388672;
+
+// The lands' backdrops (catalog.h's backgrounds).
+inline constexpr int kWarhammerSky = 9861744;        // stormy
+inline constexpr int kWarhammerMountains = 7231068;  // grey peaks
+inline constexpr int kWarhammerHills = 4089944;      // olive
+inline constexpr int kForestNight = 2630162;
+inline constexpr int kForestFar = 3816476;
+inline constexpr int kForestNear = 1713166;
+inline constexpr int kParadiseSky = 15772240;
+inline constexpr int kParadiseSea = 12482590;
+inline constexpr int kParadiseCliffs = 6589610;  // sandstone
+inline constexpr int kColdSky = 14795685;
+inline constexpr int kColdMountains = 15453625;  // snowy
+inline constexpr int kColdSea = 9858620;         // icy
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // its minions (NECROKILLPLAYER) the way it walks. A minion flies in an arc,
 // slides along the ground, hurts player one once, bursts after a while and
 // dies under a stomp; near player one, unless it slides left, it turns into a
-// harmless puff (type 675).
+// harmless puff (MINIONPUFF).
 #include <array>
 #include <vector>
 
@@ -53,8 +53,6 @@ constexpr double kMinionReach = 40;      // near player one: turns into the puff
 constexpr double kMinionStompDepth = 8;
 constexpr double kMinionDamage = 10;
 constexpr double kStompBounce = 4;
-// The type a minion turns into near player one; the game names it by number.
-constexpr eng::TypeId kMinionPuff = 675;
 
 bool heading(const Self& self, double dir) {
     return eng::approx_eq(self.direction, dir);
@@ -97,7 +95,7 @@ void define_minion(eng::Types& types) {
             if (!heading(self, 180) &&
                 (self.place_meeting(self.x - kMinionReach, self.y, T::PLAYERDUMMY) ||
                  self.place_meeting(self.x + kMinionReach, self.y, T::PLAYERDUMMY)))
-                self.change(kMinionPuff, true);
+                self.change(T::MINIONPUFF, true);
         })
         .on_timer(0,
                   [](Self& self) {
@@ -131,7 +129,7 @@ void define_minion(eng::Types& types) {
 
     // What a minion turns into near player one: a purple puff that carries on
     // with the minion's motion and is gone when its animation has run once.
-    types.define(kMinionPuff).sprite(Spr::purpleexplosion).on_animation_end([](Self& self) {
+    types.define(T::MINIONPUFF).sprite(Spr::purpleexplosion).on_animation_end([](Self& self) {
         self.destroy();
     });
 }

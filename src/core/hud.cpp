@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/catalog.h"
+#include "assets/colours.h"
 #include "assets/type_ids.h"
 #include "core/game_state.h"
 #include "core/player_core.h"
@@ -16,12 +17,12 @@ using eng::Self;
 
 namespace {
 
-constexpr int kBandColour = 8388672;
+constexpr int kBandColour = kDarkPurple;
 constexpr eng::FontId kHudFont = 3;
 // Bar-colour choice 6 of the health bar: red. Back-colour choice 0 is no
 // background; the back is drawn in the band's own colour over the band, which
 // shows as none.
-constexpr int kBarColour = 255;
+constexpr int kBarColour = kRed;
 constexpr int kNoBack = kBandColour;
 
 std::string whole(double v) {

@@ -2,6 +2,7 @@
 // plain marker types; the extra-life orb, the single coin and the random item
 // act at their creation; four relics and the ultra star move until caught.
 #include "assets/catalog.h"
+#include "assets/colours.h"
 #include "assets/type_ids.h"
 #include "core/game_state.h"
 #include "core/player_core.h"
@@ -101,12 +102,11 @@ void define_ultra_star(eng::Types& types) {
             self.view_show(2, false);
             self.set_motion(270, 8);
             self.game().iamultra = 0;
-            self.image_blend = 12378347;
+            self.image_blend = kPaleKhaki;
             self.image_alpha = 0.8;
         })
         .on_main([](Self& self) {
-            self.effect(eng::EffectKind::Firework, self.x, self.y, eng::EffectSize::Medium,
-                        13890298);
+            self.effect(eng::EffectKind::Firework, self.x, self.y, eng::EffectSize::Medium, kIvory);
             self.set_gravity(0.4, 270);
         })
         .on_collision(T::MAINFLOORFLAT, bounces)
@@ -139,7 +139,7 @@ void define_pickups(eng::World& world) {
     });
     // The reached checkpoint flag shows half-transparent.
     types.define(T::FLAGBLAC).on_create([](Self& self) {
-        self.image_blend = 8388672;
+        self.image_blend = kDarkPurple;
         self.image_alpha = 0.5;
     });
     define_relic_motion(types);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "assets/colours.h"
 #include "core/game_state.h"
 #include "engine/self.h"
 #include "engine/world.h"
@@ -13,10 +14,10 @@
 namespace game {
 
 // Colours (blue in the top byte).
-inline constexpr int kUntinted = 16777215;
-inline constexpr int kHurtTint = 255;
+inline constexpr int kUntinted = kWhite;
+inline constexpr int kHurtTint = kRed;
 inline constexpr double kHurtAlpha = 0.5;
-inline constexpr int kUltraColour = 8454143;
+inline constexpr int kUltraColour = kLightYellow;
 
 // Gives every instance of `type` (its descendants included) a tint.
 inline void tint_all(const eng::Scope& s, eng::TypeId type, int colour, double alpha) {

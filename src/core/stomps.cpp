@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/catalog.h"
+#include "assets/colours.h"
 #include "assets/type_ids.h"
 #include "core/game_state.h"
 #include "core/player_core.h"
@@ -23,7 +24,7 @@ constexpr double kBodyPartsSpread = 40;
 constexpr double kComboBonus = 200;  // points a counted stomp
 constexpr int kComboTimer = 0;
 constexpr double kComboLife = 300;
-constexpr int kComboColour = 206;
+constexpr int kComboColour = kCrimson;
 constexpr eng::FontId kComboFont = 6;
 constexpr double kComboDepth = -10001;  // over the HUD's band
 

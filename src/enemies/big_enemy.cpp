@@ -6,6 +6,7 @@
 #include <array>
 
 #include "assets/catalog.h"
+#include "assets/colours.h"
 #include "assets/type_ids.h"
 #include "core/game_state.h"
 #include "enemies/template.h"
@@ -23,12 +24,6 @@ constexpr double kThunderDelay = 12;  // frames from the thunder's count to the 
 constexpr double kLiftSpeed = 28;
 
 constexpr int kNoTint = -1;
-constexpr int kRed = 255;
-constexpr int kOrange = 4227327;
-constexpr int kGrey = 8421504;
-constexpr int kLightCyan = 16777088;
-constexpr int kDarkRed = 85;
-constexpr int kWhite = 16777215;
 
 // The steps of a family's kill, run in this order.
 enum Step : unsigned {
@@ -60,8 +55,8 @@ constexpr std::array<CountingFamily, 17> kCounting = {{
     {T::WMNODISAPPEAR,          kNoTint,    SmokePuff | BloodAtFoe | KeepShot},
     {T::WMBLUETHUNDER,          kNoTint,    EndFlashes},
     {T::WMSTARS,                kRed,       Stars},
-    {T::WMFIRE,                 kOrange,    BlastSound | Blast},
-    {T::WMFIRENODELETE,         kOrange,    BlastSound | Blast | KeepShot},
+    {T::WMFIRE,                 kSoftOrange,    BlastSound | Blast},
+    {T::WMFIRENODELETE,         kSoftOrange,    BlastSound | Blast | KeepShot},
     {T::WMBLOODGORE,            kRed,       kGoreKill},
     {T::WMBONEDUST,             kGrey,      BoneRemnant},
     {T::WMICE,                  kLightCyan, kGoreKill},
@@ -84,7 +79,7 @@ void kill(Self& foe, Self& shot, unsigned steps) {
                 p.y = shot.y.get();
             });
     if (steps & SmokePuff)
-        foe.effect(eng::EffectKind::Smoke, foe.x, foe.y, eng::EffectSize::Medium, kDarkRed, true);
+        foe.effect(eng::EffectKind::Smoke, foe.x, foe.y, eng::EffectSize::Medium, kDeepRed, true);
     if (steps & Stars)
         for (const double dx : {-10.0, 0.0, 10.0})
             foe.effect(eng::EffectKind::Star, shot.x + dx, shot.y, eng::EffectSize::Small, kWhite,

@@ -38,7 +38,7 @@ struct FormRule {
     bool guarded;   // hide and jump are tested
     bool level;     // the level-and-still test is made
     bool reversed;  // ... and must fail
-    int sound;      // -1: none
+    int sound;      // or kNoSound
     bool carrier;   // a HURTS at the room's origin as well
 };
 
@@ -51,7 +51,7 @@ FormRule rule_of(ContactForm form) {
         case ContactForm::Groan:
             return {true, true, false, Snd::ZOMBIETWO, false};
         case ContactForm::Silent:
-            return {true, true, false, -1, false};
+            return {true, true, false, eng::kNoSound, false};
         case ContactForm::Unguarded:
             return {false, true, false, Snd::HEEAHH, false};
         case ContactForm::Touch:
@@ -162,7 +162,7 @@ bool contact_harm(Self& self, ContactForm form) {
     if (r.guarded && (g.hide != 0 || g.jump != 0)) return false;
     if (r.level && level_and_still(self) == r.reversed) return false;
     if (!eng::approx_eq(g.hurtme, 1) || !facing_sideways(g.direc)) return false;
-    if (r.sound >= 0) self.sound_play(r.sound);
+    if (r.sound != eng::kNoSound) self.sound_play(r.sound);
     // The carrier comes before the contact's own damage, so that it stands
     // even when that damage empties health.
     if (r.carrier) self.create_at(T::HURTS, 0, 0);

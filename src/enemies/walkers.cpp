@@ -2,6 +2,7 @@
 // floors and turn at the markers. One table, one definition; a player meets
 // them through their enemy kind, and two of them growl at a touch.
 #include "assets/catalog.h"
+#include "assets/colours.h"
 #include "assets/type_ids.h"
 #include "enemies/contact.h"
 #include "enemies/enemies.h"
@@ -11,6 +12,7 @@ namespace game {
 
 namespace {
 
+using eng::kNoSound;
 using eng::Self;
 
 const eng::ValueKey shootok{"shootok"};
@@ -67,21 +69,20 @@ struct Walker {
     Look look;
     bool walls;       // reverses on WALLBLOCK
     bool leaves;      // destroyed on leaving the room
-    int growl_sound;  // Snd:: played at a touch of either player, or -1
+    int growl_sound;  // Snd:: played at a touch of either player, or kNoSound
     Timer0 timer0;
-    bool stairs;  // steps along floor kind 100
+    bool stairs;  // steps along STAIRFLOOR
     int tint;     // colour at alpha 0.5 from its creation, or -1
     Build build;
 };
 
-constexpr int kNone = -1;
+constexpr int kNoTint = -1;
 constexpr double kSetOffWait = 40;
 constexpr double kSetOffSpeed = 6;
 constexpr double kScreamWait = 40;
 constexpr double kFrostySpeed = 6;
 constexpr double kStairStep = 12;
 constexpr double kTintAlpha = 0.5;
-constexpr eng::TypeId kStairFloor = 100;
 
 using S = Start;
 using L = Look;
@@ -90,56 +91,56 @@ using B = Build;
 
 // clang-format off
 constexpr Walker kWalkers[] = {
-//   type                  start     spd patrol left / right sprites                      look                wall   leaves growl            timer 0      stairs tint   build
-    {T::SLAVEMONSTER,      S::Right, 4,  4,  Spr::slaveL,           Spr::slaveR,           L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::FATGREENHELL,      S::Left,  6,  6,  Spr::largegreenhellL,  Spr::largegreenhellR,  L::LeftUnlessRight, true,  false, kNone,           Tm::None,    false, kNone, B::Large},
-    {T::SPOOKY,            S::Right, 4,  4,  Spr::spookyL,          Spr::spookyR,          L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::GROSS,             S::Right, 4,  4,  Spr::grossL,           Spr::grossR,           L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::DEATHNINJA,        S::Right, 6,  6,  Spr::deathphantomL,    Spr::deathphantomR,    L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::FATGREENHELLSMrun, S::Right, 6,  6,  Spr::greenhellL,       Spr::greenhellR,       L::Heading,         true,  false, kNone,           Tm::None,    false, 65408, B::Man},
-    {T::KATAKLYSM,         S::Right, 6,  6,  Spr::cataklysmL,       Spr::cataklysmR,       L::Heading,         true,  true,  kNone,           Tm::None,    false, kNone, B::Man},
-    {T::SKULLGHOST,        S::Right, 6,  6,  Spr::skullghostL,      Spr::skullghostR,      L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::PLASMA,            S::Right, 6,  6,  Spr::PlasmaWalkL,      Spr::PlasmaWalkR,      L::Heading,         true,  false, kNone,           Tm::Shootok, false, kNone, B::Man},
-    {T::DESERTNINJA,       S::Right, 6,  6,  Spr::desertninjaL,     Spr::desertninjaR,     L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::DESERTGREMLIN,     S::Delayed, 6, 6, Spr::desertgremlinL,   Spr::desertgremlinR,   L::Heading,         true,  false, kNone,           Tm::SetOff,  false, kNone, B::Man},
-    {T::MOLAK,             S::Right, 6,  6,  Spr::molakL,           Spr::molakR,           L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::HONORGUARD,        S::Right, 6,  6,  Spr::honorguardL,      Spr::honorguardR,      L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::HONORWARRIOR,      S::Right, 6,  6,  Spr::honorwarriorL,    Spr::honorwarriorR,    L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::DESERTFREAK,       S::Right, 6,  6,  Spr::desertfreakL,     Spr::desertfreakR,     L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::FROSTY,            S::Right, 6,  6,  Spr::frostyL,          Spr::frostyR,          L::Heading,         true,  false, kNone,           Tm::Frosty,  false, kNone, B::Man},
-    {T::ICENOMADjump,      S::Right, 6,  6,  Spr::icenomadL,        Spr::icenomadR,        L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::MERMAID,           S::Right, 4,  4,  Spr::mermaidL,         Spr::mermaidR,         L::Markers,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::EYESPOOKER,        S::Left,  4,  6,  Spr::eyespookL,        Spr::eyespookR,        L::Heading,         false, false, kNone,           Tm::Shootok, false, kNone, B::Man},
-    {T::DEADMOURNER,       S::Left,  8,  6,  Spr::volotosL,         Spr::volotosR,         L::Heading,         false, false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::SKELETWIN,         S::Right, 6,  6,  Spr::skeletwinL,       Spr::skeletwinR,       L::Markers,         true,  false, Snd::DEADLILONE, Tm::None,    true,  kNone, B::Man},
-    {T::BUTCHER,           S::Right, 6,  6,  Spr::butcherL,         Spr::butcherR,         L::Markers,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
-    {T::DEATHPHANTOM,      S::Left,  6,  6,  Spr::deathphantomL,    Spr::deathphantomR,    L::Heading,         true,  false, kNone,           Tm::Shootok, false, kNone, B::Man},
-    {T::HEIGHTBUM,         S::Right, 6,  6,  Spr::heightbumL,       Spr::heightbumR,       L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::DARKSLAYER,        S::Right, 6,  6,  Spr::darkslayerL,      Spr::darkslayerR,      L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::DEADROTT,          S::Right, 6,  6,  Spr::deadrottL,        Spr::deadrottR,        L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::GARKON,            S::Right, 6,  6,  Spr::garkonL,          Spr::garkonR,          L::Heading,         false, false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::EMWARRIOR,         S::Right, 6,  6,  Spr::emeraldwarriorL,  Spr::emeraldwarriorR,  L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::EMRIDER,           S::Right, 6,  6,  Spr::emeraldriderL,    Spr::emeraldriderR,    L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
-    {T::EMPRIEST,          S::Right, 6,  6,  Spr::emeraldpriestL,   Spr::emeraldpriestR,   L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::HELLKNIGHT,        S::Left,  6,  12, Spr::knightL,          Spr::knightR,          L::Heading,         false, false, kNone,           Tm::None,    false, kNone, B::Large},
-    {T::BERSERKER,         S::Left,  6,  12, Spr::berserkerL,       Spr::berserkerR,       L::Heading,         false, false, kNone,           Tm::None,    false, kNone, B::Large},
-    {T::BLUEGOD,           S::Right, 4,  4,  Spr::ancientgodL,      Spr::ancientgodR,      L::Heading,         true,  false, kNone,           Tm::Shootok, false, kNone, B::Large},
-    {T::TREEGODD,          S::Right, 4,  4,  Spr::treegodL,         Spr::treegodR,         L::Heading,         true,  false, kNone,           Tm::Shootok, false, kNone, B::Large},
-    {T::WINDGOD,           S::Right, 4,  4,  Spr::windgoddL,        Spr::windgoddR,        L::Heading,         true,  false, kNone,           Tm::Shootok, false, kNone, B::Large},
-    {T::MYSTICLION,        S::Right, 4,  4,  Spr::mysticlionL,      Spr::mysticlionR,      L::Heading,         true,  false, kNone,           Tm::Shootok, false, kNone, B::Large},
-    {T::TREEGOBLIN,        S::Left,  6,  6,  Spr::woodgoblinL,      Spr::woodgoblinR,      L::Heading,         false, false, kNone,           Tm::None,    false, kNone, B::Man},
-    {T::MROGRE,            S::Stand, 0,  6,  Spr::ogreL,            Spr::ogreR,            L::Markers,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
-    {T::TARMON,            S::Right, 4,  4,  Spr::elephantskeletonL, Spr::elephantskeletonR, L::Heading,       true,  false, Snd::ZOMBIEONE,  Tm::Scream,  false, kNone, B::Giant},
-    {T::SNOWMONSTER,       S::Right, 6,  6,  Spr::abominableL,      Spr::abominableR,      L::Markers,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
-    {T::BLACKTARMON,       S::Right, 4,  4,  Spr::tarmonblackL,     Spr::tarmonblackR,     L::Heading,         true,  true,  kNone,           Tm::None,    false, kNone, B::Giant},
-    {T::DARKFREAK,         S::Right, 6,  6,  Spr::darkfreakL,       Spr::darkfreakR,       L::Markers,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
-    {T::GORENRIDER,        S::Right, 6,  6,  Spr::gorillariderL,    Spr::gorillariderR,    L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
-    {T::OGREDARK,          S::Left,  6,  12, Spr::darkogreL,        Spr::darkogreR,        L::Heading,         false, false, kNone,           Tm::None,    false, kNone, B::Large},
-    {T::GRASSBUMBIG,       S::Right, 6,  6,  Spr::grassbumXLL,      Spr::grassbumXLR,      L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
-    {T::ELEPHANTGODD,      S::Right, 4,  4,  Spr::elephantgodL,     Spr::elephantgodR,     L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Giant},
-    {T::GORILLAGOD,        S::Right, 4,  4,  Spr::gorillagodL,      Spr::gorillagodR,      L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Giant},
-    {T::GROM,              S::Right, 4,  4,  Spr::gianttrollL,      Spr::gianttrollR,      L::Heading,         true,  true,  kNone,           Tm::None,    false, kNone, B::Giant},
-    {T::ICEBEHEMOTHBACK,   S::Left,  6,  6,  Spr::articmanL,        Spr::articmanR,        L::Heading,         true,  false, kNone,           Tm::None,    false, kNone, B::Large},
+//   type                  start     spd patrol left / right sprites                      look                wall   leaves growl            timer 0      stairs tint         build
+    {T::SLAVEMONSTER,      S::Right, 4,  4,  Spr::slaveL,           Spr::slaveR,           L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::FATGREENHELL,      S::Left,  6,  6,  Spr::largegreenhellL,  Spr::largegreenhellR,  L::LeftUnlessRight, true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Large},
+    {T::SPOOKY,            S::Right, 4,  4,  Spr::spookyL,          Spr::spookyR,          L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::GROSS,             S::Right, 4,  4,  Spr::grossL,           Spr::grossR,           L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::DEATHNINJA,        S::Right, 6,  6,  Spr::deathphantomL,    Spr::deathphantomR,    L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::FATGREENHELLSMrun, S::Right, 6,  6,  Spr::greenhellL,       Spr::greenhellR,       L::Heading,         true,  false, kNoSound,        Tm::None,    false, kLightGreen, B::Man},
+    {T::KATAKLYSM,         S::Right, 6,  6,  Spr::cataklysmL,       Spr::cataklysmR,       L::Heading,         true,  true,  kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::SKULLGHOST,        S::Right, 6,  6,  Spr::skullghostL,      Spr::skullghostR,      L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::PLASMA,            S::Right, 6,  6,  Spr::PlasmaWalkL,      Spr::PlasmaWalkR,      L::Heading,         true,  false, kNoSound,        Tm::Shootok, false, kNoTint,     B::Man},
+    {T::DESERTNINJA,       S::Right, 6,  6,  Spr::desertninjaL,     Spr::desertninjaR,     L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::DESERTGREMLIN,     S::Delayed, 6, 6, Spr::desertgremlinL,   Spr::desertgremlinR,   L::Heading,         true,  false, kNoSound,        Tm::SetOff,  false, kNoTint,     B::Man},
+    {T::MOLAK,             S::Right, 6,  6,  Spr::molakL,           Spr::molakR,           L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::HONORGUARD,        S::Right, 6,  6,  Spr::honorguardL,      Spr::honorguardR,      L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::HONORWARRIOR,      S::Right, 6,  6,  Spr::honorwarriorL,    Spr::honorwarriorR,    L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::DESERTFREAK,       S::Right, 6,  6,  Spr::desertfreakL,     Spr::desertfreakR,     L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::FROSTY,            S::Right, 6,  6,  Spr::frostyL,          Spr::frostyR,          L::Heading,         true,  false, kNoSound,        Tm::Frosty,  false, kNoTint,     B::Man},
+    {T::ICENOMADjump,      S::Right, 6,  6,  Spr::icenomadL,        Spr::icenomadR,        L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::MERMAID,           S::Right, 4,  4,  Spr::mermaidL,         Spr::mermaidR,         L::Markers,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::EYESPOOKER,        S::Left,  4,  6,  Spr::eyespookL,        Spr::eyespookR,        L::Heading,         false, false, kNoSound,        Tm::Shootok, false, kNoTint,     B::Man},
+    {T::DEADMOURNER,       S::Left,  8,  6,  Spr::volotosL,         Spr::volotosR,         L::Heading,         false, false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::SKELETWIN,         S::Right, 6,  6,  Spr::skeletwinL,       Spr::skeletwinR,       L::Markers,         true,  false, Snd::DEADLILONE, Tm::None,    true,  kNoTint,     B::Man},
+    {T::BUTCHER,           S::Right, 6,  6,  Spr::butcherL,         Spr::butcherR,         L::Markers,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Large},
+    {T::DEATHPHANTOM,      S::Left,  6,  6,  Spr::deathphantomL,    Spr::deathphantomR,    L::Heading,         true,  false, kNoSound,        Tm::Shootok, false, kNoTint,     B::Man},
+    {T::HEIGHTBUM,         S::Right, 6,  6,  Spr::heightbumL,       Spr::heightbumR,       L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::DARKSLAYER,        S::Right, 6,  6,  Spr::darkslayerL,      Spr::darkslayerR,      L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::DEADROTT,          S::Right, 6,  6,  Spr::deadrottL,        Spr::deadrottR,        L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::GARKON,            S::Right, 6,  6,  Spr::garkonL,          Spr::garkonR,          L::Heading,         false, false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::EMWARRIOR,         S::Right, 6,  6,  Spr::emeraldwarriorL,  Spr::emeraldwarriorR,  L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::EMRIDER,           S::Right, 6,  6,  Spr::emeraldriderL,    Spr::emeraldriderR,    L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Large},
+    {T::EMPRIEST,          S::Right, 6,  6,  Spr::emeraldpriestL,   Spr::emeraldpriestR,   L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::HELLKNIGHT,        S::Left,  6,  12, Spr::knightL,          Spr::knightR,          L::Heading,         false, false, kNoSound,        Tm::None,    false, kNoTint,     B::Large},
+    {T::BERSERKER,         S::Left,  6,  12, Spr::berserkerL,       Spr::berserkerR,       L::Heading,         false, false, kNoSound,        Tm::None,    false, kNoTint,     B::Large},
+    {T::BLUEGOD,           S::Right, 4,  4,  Spr::ancientgodL,      Spr::ancientgodR,      L::Heading,         true,  false, kNoSound,        Tm::Shootok, false, kNoTint,     B::Large},
+    {T::TREEGODD,          S::Right, 4,  4,  Spr::treegodL,         Spr::treegodR,         L::Heading,         true,  false, kNoSound,        Tm::Shootok, false, kNoTint,     B::Large},
+    {T::WINDGOD,           S::Right, 4,  4,  Spr::windgoddL,        Spr::windgoddR,        L::Heading,         true,  false, kNoSound,        Tm::Shootok, false, kNoTint,     B::Large},
+    {T::MYSTICLION,        S::Right, 4,  4,  Spr::mysticlionL,      Spr::mysticlionR,      L::Heading,         true,  false, kNoSound,        Tm::Shootok, false, kNoTint,     B::Large},
+    {T::TREEGOBLIN,        S::Left,  6,  6,  Spr::woodgoblinL,      Spr::woodgoblinR,      L::Heading,         false, false, kNoSound,        Tm::None,    false, kNoTint,     B::Man},
+    {T::MROGRE,            S::Stand, 0,  6,  Spr::ogreL,            Spr::ogreR,            L::Markers,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Large},
+    {T::TARMON,            S::Right, 4,  4,  Spr::elephantskeletonL, Spr::elephantskeletonR, L::Heading,       true,  false, Snd::ZOMBIEONE,  Tm::Scream,  false, kNoTint,     B::Giant},
+    {T::SNOWMONSTER,       S::Right, 6,  6,  Spr::abominableL,      Spr::abominableR,      L::Markers,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Large},
+    {T::BLACKTARMON,       S::Right, 4,  4,  Spr::tarmonblackL,     Spr::tarmonblackR,     L::Heading,         true,  true,  kNoSound,        Tm::None,    false, kNoTint,     B::Giant},
+    {T::DARKFREAK,         S::Right, 6,  6,  Spr::darkfreakL,       Spr::darkfreakR,       L::Markers,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Large},
+    {T::GORENRIDER,        S::Right, 6,  6,  Spr::gorillariderL,    Spr::gorillariderR,    L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Large},
+    {T::OGREDARK,          S::Left,  6,  12, Spr::darkogreL,        Spr::darkogreR,        L::Heading,         false, false, kNoSound,        Tm::None,    false, kNoTint,     B::Large},
+    {T::GRASSBUMBIG,       S::Right, 6,  6,  Spr::grassbumXLL,      Spr::grassbumXLR,      L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Large},
+    {T::ELEPHANTGODD,      S::Right, 4,  4,  Spr::elephantgodL,     Spr::elephantgodR,     L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Giant},
+    {T::GORILLAGOD,        S::Right, 4,  4,  Spr::gorillagodL,      Spr::gorillagodR,      L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Giant},
+    {T::GROM,              S::Right, 4,  4,  Spr::gianttrollL,      Spr::gianttrollR,      L::Heading,         true,  true,  kNoSound,        Tm::None,    false, kNoTint,     B::Giant},
+    {T::ICEBEHEMOTHBACK,   S::Left,  6,  6,  Spr::articmanL,        Spr::articmanR,        L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Large},
 };
 // clang-format on
 
@@ -185,11 +186,11 @@ void define_walker(eng::Types& types, const Walker& w) {
         });
     if (w.start != Start::Stand)
         def.on_create([&w](Self& self) {
-            if (w.tint != kNone) {
+            if (w.tint != kNoTint) {
                 self.image_blend = w.tint;
                 self.image_alpha = kTintAlpha;
             }
-            if (w.growl_sound != kNone) self[growl] = 1;
+            if (w.growl_sound != kNoSound) self[growl] = 1;
             if (w.timer0 == Timer0::Scream) self.set_timer(0, kScreamWait);
             set_off(self, w);
         });
@@ -225,17 +226,17 @@ void define_walker(eng::Types& types, const Walker& w) {
             break;
     }
 
-    if (w.growl_sound != kNone) {
+    if (w.growl_sound != kNoSound) {
         const int sound = w.growl_sound;
         for (const eng::TypeId player : {T::PLAYERDUMMY, T::PLAYERDUMMYTWO})
             def.on_collision(player, [sound](Self& self, Self&) { growl_step(self, sound); });
         def.on_timer(1, growl_rest_over);
     }
 
-    // On floor kind 100 the walker moves along its heading by up to 12
+    // On STAIRFLOOR the walker moves along its heading by up to 12
     // pixels, short of any solid, and stops falling.
     if (w.stairs)
-        def.on_collision(kStairFloor, [](Self& self, Self&) {
+        def.on_collision(T::STAIRFLOOR, [](Self& self, Self&) {
             self.move_contact_solid(self.direction, kStairStep);
             self.vspeed = 0;
         });

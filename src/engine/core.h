@@ -18,6 +18,7 @@ using InstanceId = std::int64_t;
 
 inline constexpr TypeId kNoType = -1;
 inline constexpr SpriteId kNoSprite = -1;
+inline constexpr SoundId kNoSound = -1;
 inline constexpr InstanceId kNoInstance = -4;  // never a valid id
 
 inline constexpr int kTimers = 12;

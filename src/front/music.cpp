@@ -38,7 +38,7 @@ struct Controller {
     SoundStep start[3];
     SoundStep end;
     int delay = 0;
-    int repeat = -1;
+    eng::SoundId repeat = eng::kNoSound;
 };
 
 const Controller kControllers[] = {
@@ -79,7 +79,7 @@ void run(const Self& self, const SoundStep& step) {
 }
 
 void start_once_if_quiet(const Self& self, int sound) {
-    if (sound >= 0 && !self.sound_isplaying(sound)) self.sound_play(sound);
+    if (sound != eng::kNoSound && !self.sound_isplaying(sound)) self.sound_play(sound);
 }
 
 }  // namespace
@@ -98,7 +98,8 @@ void define_music(eng::World& world) {
         } else {
             b.on_create(start);
         }
-        if (c.repeat >= 0) b.on_late([c](Self& self) { start_once_if_quiet(self, c.repeat); });
+        if (c.repeat != eng::kNoSound)
+            b.on_late([c](Self& self) { start_once_if_quiet(self, c.repeat); });
     }
 }
 

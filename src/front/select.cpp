@@ -6,6 +6,7 @@
 #include <array>
 
 #include "assets/catalog.h"
+#include "assets/colours.h"
 #include "assets/type_ids.h"
 #include "core/cursor.h"
 #include "core/game_state.h"
@@ -58,8 +59,8 @@ constexpr std::array<eng::TypeId, 5> kPlaceholders{
 // roams; the chooser shows its own words once a pick has removed it. The
 // drawing state is left as a plate leaves it (white, font 3, centred), so
 // that the next screen's captions find what they would have found.
-constexpr int kHeadingColour = 5298175;  // gold
-constexpr int kHintColour = 12632256;    // light grey
+constexpr int kHeadingColour = kGold;
+constexpr int kHintColour = kSilver;
 void draw_cursor(Self& self) {
     self.draw_self();
     self.set_halign(eng::HAlign::Center);
@@ -71,7 +72,7 @@ void draw_cursor(Self& self) {
     self.draw_text(320, 384, "ARROWS or D-PAD: choose a fighter");
     self.draw_text(320, 406, "Z or button 1: pick        X or button 2: other costume");
     self.draw_text(320, 428, "from the fourth tile on, ENTER and SHIFT pick too");
-    self.set_colour(16777215);
+    self.set_colour(kWhite);
     self.set_font(3);
 }
 

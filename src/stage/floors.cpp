@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/catalog.h"
+#include "assets/colours.h"
 #include "assets/type_ids.h"
 #include "core/fighters/roster.h"
 #include "core/player_two/body.h"
@@ -23,7 +24,7 @@ constexpr double kRaftSpeed = 6;
 constexpr double kJadeFallCount = 20;
 constexpr double kJadeFallSpeed = 15;
 constexpr double kPushSpeed = 8;
-constexpr int kRubbleSmoke = 8388672;  // dark purple
+constexpr int kRubbleSmoke = kDarkPurple;
 
 // The fighters of both players' rosters that ride a moving raft like the
 // others but never drive it: ARGUSALT and either player's EMERALDKING,

@@ -20,7 +20,6 @@ namespace {
 
 using eng::Self;
 
-constexpr int kPaleBlueGrey = 14209703;
 constexpr double kSoulAlpha = 0.5;
 constexpr double kSoulSpeed = 12;
 constexpr double kSoulScore = 100;  // paid when a soul reaches player one

@@ -20,9 +20,6 @@ using eng::EffectSize;
 using eng::Self;
 using eng::TypeId;
 
-constexpr int kCream = 15269631;
-constexpr int kPaleSkyBlue = 16707522;
-
 // How long a super power stays before it removes itself.
 constexpr double kPowerLife = 60;
 constexpr double kThunderLife = 30;
@@ -39,7 +36,6 @@ void settle_and_remove(Self& self) {
 
 // --- the fighter shots ------------------------------------------------------
 
-constexpr int kNoSound = -1;
 constexpr int kNoTint = -1;
 
 // The events that end a shot.
@@ -66,7 +62,7 @@ struct Change {
     double gravity = 0;  // above 0: falls under this gravity from now on
     double dir = -1;     // 0 or more: flies this way at `speed` from now on
     double speed = 0;
-    int sound = kNoSound;
+    int sound = eng::kNoSound;
     std::optional<Puff> puff_at_origin = std::nullopt;  // a burst at the room's top-left corner
 };
 
@@ -79,7 +75,7 @@ struct ShotRow {
     eng::SpriteId twin_sprite = eng::kNoSprite;
     TypeId family = T::WM;
     bool create = true;  // has a creation handler (one that plays no sound counts)
-    int sound = kNoSound;
+    int sound = eng::kNoSound;
     int tint = kNoTint;
     double alpha = 1;
     std::optional<Puff> puff = std::nullopt;  // made at the shot once, at creation
@@ -346,7 +342,7 @@ void puff_at(const Self& self, const Puff& p, double x, double y) {
 }
 
 void create_shot(Self& self, const ShotRow& r) {
-    if (r.sound != kNoSound) self.sound_play(r.sound);
+    if (r.sound != eng::kNoSound) self.sound_play(r.sound);
     if (r.tint != kNoTint) {
         self.image_blend = r.tint;
         self.image_alpha = r.alpha;
@@ -366,7 +362,7 @@ void fly(Self& self, const ShotRow& r) {
 }
 
 void change_course(Self& self, const Change& c) {
-    if (c.sound != kNoSound) self.sound_play(c.sound);
+    if (c.sound != eng::kNoSound) self.sound_play(c.sound);
     if (c.gravity > 0) self.set_gravity(c.gravity, 270);
     if (c.dir >= 0) self.set_motion(c.dir, c.speed);
     if (c.puff_at_origin) puff_at(self, *c.puff_at_origin, 0, 0);

@@ -18,7 +18,6 @@ namespace {
 using eng::Self;
 
 constexpr double kGround = 600;
-constexpr eng::TypeId kPuff = 675;
 
 struct Arena {
     // Horde bosses standing at `xs` on wide ground.
@@ -182,7 +181,7 @@ TEST(HordeBoss, AMinionHurtsOnceIsStompedOrPuffsNearPlayerOne) {
         a.h.step(5);
         EXPECT_EQ(a.h.world.health(), health - 10);
         EXPECT_EQ(a.h.count(T::NECROKILLPLAYER), 0);
-        EXPECT_EQ(a.h.count(kPuff), 1);
+        EXPECT_EQ(a.h.count(T::MINIONPUFF), 1);
     }
     {
         SCOPED_TRACE("one that has hurt only turns back");
@@ -217,9 +216,9 @@ TEST(HordeBoss, AMinionHurtsOnceIsStompedOrPuffsNearPlayerOne) {
         const double health = a.h.world.health();
         a.h.step();
         EXPECT_EQ(a.h.count(T::NECROKILLPLAYER), 0);
-        EXPECT_EQ(a.h.count(kPuff), 1);
+        EXPECT_EQ(a.h.count(T::MINIONPUFF), 1);
         a.h.step(10);
-        EXPECT_EQ(a.h.count(kPuff), 0) << "the puff is gone after its animation";
+        EXPECT_EQ(a.h.count(T::MINIONPUFF), 0) << "the puff is gone after its animation";
         EXPECT_EQ(a.h.world.health(), health);
     }
 }

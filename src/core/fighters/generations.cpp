@@ -47,8 +47,8 @@ constexpr double kSuperUses = 6;
 constexpr double kComboDisplay = 140;
 constexpr double kLowHealth = 26;
 constexpr double kCoinsPerContinue = 600;
-constexpr int kRedWaterTint = 64;
-constexpr int kUltraStarColour = 12775676;
+constexpr int kRedWaterTint = kBloodRed;
+constexpr int kUltraStarColour = kStarCream;
 
 // Every sprite change keeps the frame and sets the animation speed to 1.
 void show(const Self& self, SpriteId s) {

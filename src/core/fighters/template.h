@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "assets/colours.h"
 #include "assets/type_ids.h"
 #include "engine/core.h"
 #include "engine/self.h"
@@ -54,7 +55,7 @@ struct FighterProfile {
     double super_uses = 6;
     double combo_display = 140;
     double low_health = 26;
-    int ultra_star_colour = 12775676;
+    int ultra_star_colour = kStarCream;
     double coins_per_continue = 600;
     double potion_health = 100;
 

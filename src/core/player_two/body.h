@@ -4,6 +4,7 @@
 // table). The roster is the list of profiles.
 #pragma once
 
+#include "assets/colours.h"
 #include "engine/core.h"
 #include "engine/self.h"
 #include "engine/types.h"
@@ -13,7 +14,7 @@
 namespace game {
 
 // The silver tint every player two starts with.
-inline constexpr int kPlayerTwoTint = 12632256;
+inline constexpr int kPlayerTwoTint = kSilver;
 
 // Joystick 2's buttons.
 inline constexpr int kTwoJump = 1, kTwoShot = 2, kTwoStrike = 3, kTwoSuper = 3, kTwoSuperFour = 4,
@@ -46,7 +47,7 @@ struct TwoProfile {
     double fast_fall = 6;  // above this a fall onto a MOVINGFLOOR is halved
     double ride_depth = 2;
     double spring_impulse = -26;
-    eng::SoundId spring_sound = -1;  // none
+    eng::SoundId spring_sound = eng::kNoSound;
 
     // Buttons and cool-downs.
     bool four_button = false;  // button 3 strikes, button 4 the super
