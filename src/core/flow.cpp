@@ -1,7 +1,7 @@
 // The game's flow between rooms: the new-game reset of PRESENTS, the coin
 // clearer, the continue screen and the game-over screen. The road from
-// PRESENTS to the title and on is the front end's (front/startup.cpp,
-// front/title.cpp).
+// PRESENTS to the title and on is the front end's (front/title/startup.cpp,
+// front/title/title.cpp).
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
 #include "core/cursor.h"
@@ -76,7 +76,7 @@ void define_flow(eng::World& world) {
 
     // PRESENTS starts every new game: the reset, then the maker's splash
     // that the room holds, which moves on to the intro pan after it in the
-    // room order (front/startup.cpp).
+    // room order (front/title/startup.cpp).
     world.rooms().on_create("PRESENTS", [](eng::Scope& s) { new_game_reset(s); });
 }
 

@@ -2,9 +2,10 @@
 // the room's music and ambience at its creation and stopping them at the
 // room's end. One table; the select music repeats for as long as its room
 // lasts.
+#include "front/music.h"
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
-#include "front/menus.h"
+#include "engine/self.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "assets/type_ids.h"
 #include "core/player_core.h"
 #include "engine/tiled.h"
-#include "front/map.h"
+#include "front/map/map.h"
 #include "support/game_harness.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "assets/type_ids.h"
 #include "engine/dialogs.h"
-#include "front/map.h"
+#include "front/map/map.h"
 #include "support/game_harness.h"
 
 namespace {

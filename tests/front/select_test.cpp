@@ -10,7 +10,7 @@
 #include "assets/type_ids.h"
 #include "engine/input.h"
 #include "engine/tiled.h"
-#include "front/select.h"
+#include "front/select/select.h"
 #include "support/game_harness.h"
 
 namespace {

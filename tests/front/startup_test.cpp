@@ -5,7 +5,7 @@
 
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
-#include "front/startup.h"
+#include "front/title/startup.h"
 #include "support/game_harness.h"
 
 namespace {

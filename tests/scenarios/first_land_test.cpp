@@ -17,7 +17,7 @@
 #include "engine/input.h"
 #include "engine/save.h"
 #include "engine/tiled.h"
-#include "front/map.h"
+#include "front/map/map.h"
 #include "support/game_harness.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "assets/type_ids.h"
 #include "core/cursor.h"
 #include "core/game_state.h"
-#include "front/select.h"
+#include "front/select/select.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // the settled logo builds a menu 100 frames later; the cursor takes its
 // entries. WAITFORSCENE leads into the prologue 1300 frames after entry,
 // whatever the player does.
-#include "front/title.h"
+#include "front/title/title.h"
 
 #include <array>
 #include <cstddef>

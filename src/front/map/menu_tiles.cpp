@@ -4,9 +4,9 @@
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
 #include "core/game_state.h"
-#include "front/map.h"
-#include "front/menus.h"
-#include "front/select.h"
+#include "front/map/map.h"
+#include "front/map/menus.h"
+#include "front/select/select.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "assets/type_ids.h"
 #include "core/cursor.h"
 #include "engine/values.h"
-#include "front/map.h"
+#include "front/map/map.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 // with a notice, leaving the game as it was (docs/saves.md).
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
-#include "front/menus.h"
+#include "front/map/menus.h"
 
 namespace game {
 

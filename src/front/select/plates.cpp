@@ -5,7 +5,7 @@
 
 #include "assets/type_ids.h"
 #include "core/player_core.h"
-#include "front/select.h"
+#include "front/select/select.h"
 
 namespace game {
 

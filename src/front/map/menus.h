@@ -1,6 +1,5 @@
-// The world map's menu side and the rooms' music: the menu buttons and the
-// unlock-all tile, saving and loading from the map, and the music
-// controllers placed in each screen and stage.
+// The world map's menu side: the menu buttons and the unlock-all tile, and
+// saving and loading from the map.
 #pragma once
 
 #include "engine/self.h"
@@ -14,9 +13,6 @@ void define_menu_tiles(eng::World& world);
 
 // SAVEGAMETILE and LOADGAMETILE, and the map cursor's handlers for them.
 void define_saves(eng::World& world);
-
-// The room music controllers, one table.
-void define_music(eng::World& world);
 
 // The cursor's shared test for every tile handler: face button 1 held while
 // the cursor is armed (its `push` is 1).

@@ -4,7 +4,7 @@
 
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
-#include "front/map.h"
+#include "front/map/map.h"
 
 namespace game {
 

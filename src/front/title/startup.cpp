@@ -1,7 +1,7 @@
 // The screens before the title and the small screen objects of the screen
 // rooms. PRESENTS holds the splash (after its new-game reset, core/flow.cpp);
 // the intro pan room comes right after it in the room order.
-#include "front/startup.h"
+#include "front/title/startup.h"
 
 #include "assets/catalog.h"
 #include "assets/colours.h"
