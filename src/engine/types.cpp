@@ -146,34 +146,31 @@ TypeBuilder& TypeBuilder::depth(double d) {
     def().depth = d;
     return *this;
 }
-TypeDef::Own& TypeBuilder::own(EventKind kind, Here where) {
+TypeDef::Own& TypeBuilder::own(EventKind kind) {
     auto& own = def().own[kind.code()];
     if (own.definition != 0 && own.definition != definition_)
-        types_.redefinitions_.push_back({id_, kind, own.where,
-                                         types_.definition_site(own.definition), where,
+        types_.redefinitions_.push_back({id_, kind, types_.definition_site(own.definition),
                                          types_.definition_site(definition_)});
     own.definition = definition_;
-    own.where = where;
     return own;
 }
-TypeBuilder& TypeBuilder::on(EventKind kind, Handler h, Here where) {
-    auto& own = this->own(kind, where);
+TypeBuilder& TypeBuilder::on(EventKind kind, Handler h) {
+    auto& own = this->own(kind);
     own.handler = std::move(h);
     if (!own.handler) own.handler = [](Self&) {};
     types_.invalidate();
     return *this;
 }
-TypeBuilder& TypeBuilder::on_collision(TypeId partner, CollisionHandler h, Here where) {
-    auto& own = this->own({Ev::Collision, partner}, where);
+TypeBuilder& TypeBuilder::on_collision(TypeId partner, CollisionHandler h) {
+    auto& own = this->own({Ev::Collision, partner});
     own.collision = std::move(h);
     if (!own.collision) own.collision = [](Self&, Self&) {};
     own.pass_through = false;
     types_.invalidate();
     return *this;
 }
-TypeBuilder& TypeBuilder::on_collision_pass_through(TypeId partner, CollisionHandler h,
-                                                    Here where) {
-    on_collision(partner, std::move(h), where);
+TypeBuilder& TypeBuilder::on_collision_pass_through(TypeId partner, CollisionHandler h) {
+    on_collision(partner, std::move(h));
     def().own[EventKind{Ev::Collision, partner}.code()].pass_through = true;
     return *this;
 }

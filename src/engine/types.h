@@ -97,8 +97,7 @@ struct TypeDef {
         Handler handler;
         CollisionHandler collision;
         bool pass_through = false;
-        int definition = 0;          // the `Types::define` call that set it
-        std::source_location where;  // where the handler was given
+        int definition = 0;  // the `Types::define` call that set it
     };
     std::map<std::uint64_t, Own> own;
 };
@@ -144,85 +143,47 @@ class TypeBuilder {
     TypeBuilder& visible(bool v = true);
     TypeBuilder& depth(double d);
 
-    TypeBuilder& on(EventKind kind, Handler h, Here where = Here::current());
-    TypeBuilder& on_create(Handler h, Here where = Here::current()) {
-        return on({Ev::Create}, std::move(h), where);
+    TypeBuilder& on(EventKind kind, Handler h);
+    TypeBuilder& on_create(Handler h) { return on({Ev::Create}, std::move(h)); }
+    TypeBuilder& on_destroy(Handler h) { return on({Ev::Destroy}, std::move(h)); }
+    TypeBuilder& on_early(Handler h) { return on({Ev::EarlyUpdate}, std::move(h)); }
+    TypeBuilder& on_main(Handler h) { return on({Ev::MainUpdate}, std::move(h)); }
+    TypeBuilder& on_late(Handler h) { return on({Ev::LateUpdate}, std::move(h)); }
+    TypeBuilder& on_timer(int k, Handler h) { return on({Ev::Timer, k}, std::move(h)); }
+    TypeBuilder& on_room_start(Handler h) { return on({Ev::RoomStart}, std::move(h)); }
+    TypeBuilder& on_room_end(Handler h) { return on({Ev::RoomEnd}, std::move(h)); }
+    TypeBuilder& on_leave_room(Handler h) { return on({Ev::LeaveRoom}, std::move(h)); }
+    TypeBuilder& on_boundary(Handler h) { return on({Ev::Boundary}, std::move(h)); }
+    TypeBuilder& on_leave_view(int v, Handler h) { return on({Ev::LeaveView, v}, std::move(h)); }
+    TypeBuilder& on_animation_end(Handler h) { return on({Ev::AnimationEnd}, std::move(h)); }
+    TypeBuilder& on_path_end(Handler h) { return on({Ev::PathEnd}, std::move(h)); }
+    TypeBuilder& on_no_health(Handler h) { return on({Ev::NoHealth}, std::move(h)); }
+    TypeBuilder& on_no_lives(Handler h) { return on({Ev::NoLives}, std::move(h)); }
+    TypeBuilder& on_draw(Handler h) { return on({Ev::Draw}, std::move(h)); }
+    TypeBuilder& on_key(int key, Handler h) { return on({Ev::KeyHeld, key}, std::move(h)); }
+    TypeBuilder& on_key_pressed(int key, Handler h) {
+        return on({Ev::KeyPressed, key}, std::move(h));
     }
-    TypeBuilder& on_destroy(Handler h, Here where = Here::current()) {
-        return on({Ev::Destroy}, std::move(h), where);
+    TypeBuilder& on_key_released(int key, Handler h) {
+        return on({Ev::KeyReleased, key}, std::move(h));
     }
-    TypeBuilder& on_early(Handler h, Here where = Here::current()) {
-        return on({Ev::EarlyUpdate}, std::move(h), where);
+    TypeBuilder& on_any_key(Handler h) { return on({Ev::AnyKey}, std::move(h)); }
+    TypeBuilder& on_joy_direction(int joystick, int keypad_code, Handler h) {
+        return on({Ev::JoyDirection, joystick * 1000 + keypad_code}, std::move(h));
     }
-    TypeBuilder& on_main(Handler h, Here where = Here::current()) {
-        return on({Ev::MainUpdate}, std::move(h), where);
+    TypeBuilder& on_joy_button(int joystick, int button, Handler h) {
+        return on({Ev::JoyButton, joystick * 1000 + button}, std::move(h));
     }
-    TypeBuilder& on_late(Handler h, Here where = Here::current()) {
-        return on({Ev::LateUpdate}, std::move(h), where);
-    }
-    TypeBuilder& on_timer(int k, Handler h, Here where = Here::current()) {
-        return on({Ev::Timer, k}, std::move(h), where);
-    }
-    TypeBuilder& on_room_start(Handler h, Here where = Here::current()) {
-        return on({Ev::RoomStart}, std::move(h), where);
-    }
-    TypeBuilder& on_room_end(Handler h, Here where = Here::current()) {
-        return on({Ev::RoomEnd}, std::move(h), where);
-    }
-    TypeBuilder& on_leave_room(Handler h, Here where = Here::current()) {
-        return on({Ev::LeaveRoom}, std::move(h), where);
-    }
-    TypeBuilder& on_boundary(Handler h, Here where = Here::current()) {
-        return on({Ev::Boundary}, std::move(h), where);
-    }
-    TypeBuilder& on_leave_view(int v, Handler h, Here where = Here::current()) {
-        return on({Ev::LeaveView, v}, std::move(h), where);
-    }
-    TypeBuilder& on_animation_end(Handler h, Here where = Here::current()) {
-        return on({Ev::AnimationEnd}, std::move(h), where);
-    }
-    TypeBuilder& on_path_end(Handler h, Here where = Here::current()) {
-        return on({Ev::PathEnd}, std::move(h), where);
-    }
-    TypeBuilder& on_no_health(Handler h, Here where = Here::current()) {
-        return on({Ev::NoHealth}, std::move(h), where);
-    }
-    TypeBuilder& on_no_lives(Handler h, Here where = Here::current()) {
-        return on({Ev::NoLives}, std::move(h), where);
-    }
-    TypeBuilder& on_draw(Handler h, Here where = Here::current()) {
-        return on({Ev::Draw}, std::move(h), where);
-    }
-    TypeBuilder& on_key(int key, Handler h, Here where = Here::current()) {
-        return on({Ev::KeyHeld, key}, std::move(h), where);
-    }
-    TypeBuilder& on_key_pressed(int key, Handler h, Here where = Here::current()) {
-        return on({Ev::KeyPressed, key}, std::move(h), where);
-    }
-    TypeBuilder& on_key_released(int key, Handler h, Here where = Here::current()) {
-        return on({Ev::KeyReleased, key}, std::move(h), where);
-    }
-    TypeBuilder& on_any_key(Handler h, Here where = Here::current()) {
-        return on({Ev::AnyKey}, std::move(h), where);
-    }
-    TypeBuilder& on_joy_direction(int joystick, int keypad_code, Handler h,
-                                  Here where = Here::current()) {
-        return on({Ev::JoyDirection, joystick * 1000 + keypad_code}, std::move(h), where);
-    }
-    TypeBuilder& on_joy_button(int joystick, int button, Handler h, Here where = Here::current()) {
-        return on({Ev::JoyButton, joystick * 1000 + button}, std::move(h), where);
-    }
-    TypeBuilder& on_collision(TypeId partner, CollisionHandler h, Here where = Here::current());
+    TypeBuilder& on_collision(TypeId partner, CollisionHandler h);
     // A collision with a solid partner that does not put this instance back.
-    TypeBuilder& on_collision_pass_through(TypeId partner, CollisionHandler h,
-                                           Here where = Here::current());
+    TypeBuilder& on_collision_pass_through(TypeId partner, CollisionHandler h);
 
     TypeId id() const { return id_; }
 
    private:
     TypeDef& def();
     // The type's own slot for `kind`, claimed for this definition.
-    TypeDef::Own& own(EventKind kind, Here where);
+    TypeDef::Own& own(EventKind kind);
     Types& types_;
     TypeId id_;
     int definition_;
@@ -241,8 +202,7 @@ class Types {
     struct Redefinition {
         TypeId type;
         EventKind kind;
-        Here first, first_definition;    // the handler replaced and its define
-        Here second, second_definition;  // the handler that replaced it
+        Here first, second;  // the `define` calls of the two definitions
     };
     const std::vector<Redefinition>& redefinitions() const { return redefinitions_; }
     // Where definition `n` began.

@@ -20,9 +20,7 @@ TEST(OneDefinition, NoTwoDefinitionsOfTheGameSetTheSameEventKindOfOneType) {
     std::ostringstream faults;
     for (const auto& r : types.redefinitions())
         faults << types.name(r.type) << " kind " << static_cast<int>(r.kind.ev) << "/" << r.kind.key
-               << ": " << place(r.first) << " (defined at " << place(r.first_definition)
-               << "), again " << place(r.second) << " (defined at " << place(r.second_definition)
-               << ")\n";
+               << ": defined at " << place(r.first) << " and again at " << place(r.second) << "\n";
     EXPECT_EQ(faults.str(), "");
 }
 

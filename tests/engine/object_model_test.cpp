@@ -58,7 +58,6 @@ TEST_F(ObjectModel, TwoDefinitionsOfOneKindAreNotedAndOverridesThroughOneBuilder
     once.on_main(note("second")).on_collision(7, nullptr);
     EXPECT_THAT(types.redefinitions(), IsEmpty());
     // Separate definitions of other kinds of one type are fine too.
-    const unsigned given_line = __LINE__ + 1;
     const TypeId twice = h.type("TWICE").on_main(note("main")).on_timer(2, note("timer")).id();
     types.define(twice).on_late(note("late")).on_timer(3, note("timer 3"));
     EXPECT_THAT(types.redefinitions(), IsEmpty());
@@ -72,12 +71,13 @@ TEST_F(ObjectModel, TwoDefinitionsOfOneKindAreNotedAndOverridesThroughOneBuilder
     EXPECT_EQ(r.type, twice);
     EXPECT_EQ(r.kind.ev, eng::Ev::Timer);
     EXPECT_EQ(r.kind.key, 2);
-    EXPECT_EQ(r.first.line(), given_line);
     EXPECT_EQ(r.second.line(), again_line);
-    EXPECT_EQ(r.second_definition.line(), again_line);
     EXPECT_EQ(std::string(r.second.file_name()), std::string(__FILE__));
-    EXPECT_EQ(types.redefinitions()[1].kind.ev, eng::Ev::Collision);
-    EXPECT_EQ(types.redefinitions()[1].kind.key, 7);
+    const auto& c = types.redefinitions()[1];
+    EXPECT_EQ(c.kind.ev, eng::Ev::Collision);
+    EXPECT_EQ(c.kind.key, 7);
+    EXPECT_EQ(c.first.line(), again_line + 1);
+    EXPECT_EQ(c.second.line(), again_line + 2);
 }
 
 TEST_F(ObjectModel, AnInstanceOfATypeIncludesItsDescendants) {
