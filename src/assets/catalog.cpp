@@ -1,6 +1,5 @@
 #include "assets/catalog.h"
 
-#include <utility>
 #include <vector>
 
 namespace game {
@@ -79,28 +78,17 @@ void register_assets(eng::Catalog& catalog) {
     for (const SpriteRow& r : kSpriteRows)
         catalog.sprites.add(r.id, eng::SpriteInfo::whole(r.name, r.width, r.height, r.frames,
                                                          r.xorigin, r.yorigin, r.kind));
-    for (const BackgroundRow& r : kBackgroundRows) {
-        eng::BackgroundInfo b;
-        b.name = r.name;
-        b.width = r.width;
-        b.height = r.height;
-        b.style = r.style;
-        b.colour = r.colour;
-        b.lines = picture_lines(r.id);
-        catalog.backgrounds.add(r.id, std::move(b));
-    }
-    for (const SoundRow& r : kSoundRows) {
-        eng::SoundInfo s;
-        s.name = r.name;
-        s.length = r.length;
-        s.music = r.music;
-        catalog.sounds.add(r.id, std::move(s));
-    }
-    for (const TimelineRow& r : kTimelineRows) {
-        eng::TimelineInfo t;
-        t.name = r.name;
-        catalog.timelines.add(r.id, std::move(t));
-    }
+    for (const BackgroundRow& r : kBackgroundRows)
+        catalog.backgrounds.add(r.id, {.name = r.name,
+                                       .width = r.width,
+                                       .height = r.height,
+                                       .colour = r.colour,
+                                       .style = r.style,
+                                       .lines = picture_lines(r.id)});
+    for (const SoundRow& r : kSoundRows)
+        catalog.sounds.add(r.id, {.name = r.name, .length = r.length, .music = r.music});
+    for (const TimelineRow& r : kTimelineRows)
+        catalog.timelines.add(r.id, {.name = r.name, .moments = {}});
 }
 
 }  // namespace game
