@@ -17,6 +17,7 @@
 #include <set>
 
 #include "engine/dialogs.h"
+#include "engine/messages.h"
 #include "engine/self.h"
 #include "engine/user_data.h"
 
@@ -202,6 +203,80 @@ int catalogue_name(const Table& table, const json& v, const std::string& where, 
         refuse(where, std::string("the game has no ") + what + " '" + name + "'");
     return id;
 }
+
+// The limits that need only the text's shape, checked in one pass before
+// any document is built, so that the check takes time in proportion to the
+// text however it is shaped: the nesting depth, the count of JSON events
+// (values, keys and the ends of lists and objects), and the length of the
+// top-level lists that have a cap of their own.
+class ShapeCheck {
+   public:
+    bool null() { return value(); }
+    bool boolean(bool) { return value(); }
+    bool number_integer(json::number_integer_t) { return value(); }
+    bool number_unsigned(json::number_unsigned_t) { return value(); }
+    bool number_float(json::number_float_t, const json::string_t&) { return value(); }
+    bool string(json::string_t&) { return value(); }
+    bool binary(json::binary_t&) { return value(); }
+    bool start_object(std::size_t) { return open(false); }
+    bool start_array(std::size_t) { return open(true); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(json::string_t& k) {
+        count();
+        if (depth_ == 1) {
+            next_cap_ = nullptr;
+            for (const ListCap& c : kCaps)
+                if (k == c.name) next_cap_ = &c;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const json::exception& e) {
+        throw LoadError{"the save is not valid JSON (" + shown(e.what()) + ")"};
+    }
+
+   private:
+    struct ListCap {
+        const char* name;
+        std::size_t max;
+    };
+    static constexpr ListCap kCaps[] = {{"instances", kMaxInstances}, {"effects", kMaxEffects}};
+
+    void count() {
+        if (++events_ > kMaxJsonValues) throw LoadError{"the save holds too many values"};
+    }
+    // A value, list or object at the current depth.
+    void entry() {
+        count();
+        if (depth_ > kMaxDepth) throw LoadError{"the save is nested too deeply"};
+        if (depth_ == 2 && cap_ && ++entries_ > cap_->max)
+            throw LoadError{std::string(cap_->name) + ": has more than " +
+                            std::to_string(cap_->max) + " entries"};
+    }
+    bool value() {
+        entry();
+        return true;
+    }
+    bool open(bool list) {
+        entry();
+        if (depth_ == 1) {
+            cap_ = list ? next_cap_ : nullptr;
+            entries_ = 0;
+        }
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        count();
+        --depth_;
+        return true;
+    }
+
+    std::size_t events_ = 0, entries_ = 0;
+    int depth_ = 0;
+    const ListCap* next_cap_ = nullptr;  // the cap of the top-level key just read
+    const ListCap* cap_ = nullptr;       // the cap of the top-level list being read
+};
 
 struct Staged {
     std::int64_t frame = 0;
@@ -598,17 +673,13 @@ std::string save_state(const World& w) {
 
 void load_state(World& w, const std::string& text) {
     if (text.size() > kMaxSaveBytes) throw LoadError{"the save is larger than 32 MiB"};
-    std::size_t count = 0;
-    const json::parser_callback_t guard = [&count](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxDepth) throw LoadError{"the save is nested too deeply"};
-        if (++count > kMaxJsonValues) throw LoadError{"the save holds too many values"};
-        return true;
-    };
+    ShapeCheck shape;
+    json::sax_parse(text, &shape);
     json d;
     try {
-        d = json::parse(text, guard);
+        d = json::parse(text);
     } catch (const json::exception& e) {
-        throw LoadError{std::string("the save is not valid JSON (") + e.what() + ")"};
+        throw LoadError{"the save is not valid JSON (" + shown(e.what()) + ")"};
     }
     auto staged = std::make_shared<Staged>(read_save_json(w, d));
     w.request_load([staged](World& world) { apply(world, *staged); });

@@ -3,6 +3,7 @@
 // left as it was.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -423,6 +424,40 @@ TEST_F(Refusals, BadSavesAreRefusedWithAClearMessageAndTheGameLeftAsItWas) {
     twin.run(20, 30);
     EXPECT_EQ(eng::dump_state(game.w), eng::dump_state(twin.w));
     EXPECT_NO_THROW(eng::load_state(game.w, good));  // the untouched save is fine
+}
+
+// The limits on the JSON's shape cost one pass over the text: a list of a
+// million empty objects (3 MB) is refused by that pass at its 200,001st
+// entry, before any document is built. The time bound is there only to
+// catch a check whose cost grows with the square of the list's length (that
+// took minutes for this list); the linear pass takes a small part of it.
+TEST_F(Refusals, ALongListIsRefusedInOnePassOverTheText) {
+    for (const char* list : {"instances", "effects"}) {
+        SCOPED_TRACE(list);
+        std::string text = R"({"format": "oskara save", ")" + std::string(list) + R"(": [)";
+        for (int n = 0; n < 1'000'000; ++n) text += n ? ",{}" : "{}";
+        text += "]}";
+        const auto t0 = std::chrono::steady_clock::now();
+        try {
+            eng::load_state(game.w, text);
+            ADD_FAILURE() << "accepted";
+        } catch (const eng::LoadError& e) {
+            EXPECT_NE(e.message.find(std::string(list) + ": has more than"), std::string::npos)
+                << e.message;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20));
+    }
+    // The caps are the top-level lists' own: a list of that name further in
+    // is left to the checks of the whole save.
+    std::string nested = R"({"x": {"instances": [0)";
+    for (int n = 0; n < 300'000; ++n) nested += ",0";
+    nested += "]}}";
+    try {
+        eng::load_state(game.w, nested);
+        ADD_FAILURE() << "accepted";
+    } catch (const eng::LoadError& e) {
+        EXPECT_EQ(e.message, "this is not a save of this game");
+    }
 }
 
 TEST_F(Refusals, BadFilesAreRefusedBeforeTheyAreRead) {
