@@ -432,6 +432,9 @@ void World::phase_end() {
             break;
     }
     compact();
+    const auto saves = std::move(saves_);
+    saves_.clear();
+    for (const auto& save : saves) save(*this);
 }
 
 void World::compact() {

@@ -782,20 +782,32 @@ std::string read_save(const std::string& file_name) {
 
 // --- what handlers call ------------------------------------------------------------
 
-bool Scope::save_game(const std::string& typed_name) const {
-    Dialogs* dialogs = w_->dialogs();
-    const auto name = safe_save_name(typed_name);
-    if (!name) {
-        if (dialogs) dialogs->notice("A save needs a name with letters or digits.");
-        return false;
-    }
+namespace {
+
+bool save_and_tell(World& w, const std::string& file_name) {
     try {
-        write_save(*name, save_state(*w_));
+        write_save(file_name, save_state(w));
         return true;
     } catch (const LoadError& e) {
-        if (dialogs) dialogs->notice("The game was not saved: " + e.message);
+        if (Dialogs* dialogs = w.dialogs()) dialogs->notice("The game was not saved: " + e.message);
         return false;
     }
+}
+
+}  // namespace
+
+bool Scope::save_game(const std::string& typed_name) const {
+    const auto name = safe_save_name(typed_name);
+    if (!name) {
+        if (Dialogs* dialogs = w_->dialogs())
+            dialogs->notice("A save needs a name with letters or digits.");
+        return false;
+    }
+    if (w_->stepping()) {
+        w_->request_save([file = *name](World& w) { save_and_tell(w, file); });
+        return true;
+    }
+    return save_and_tell(*w_, *name);
 }
 
 bool Scope::load_game(const std::string& file_name) const {
