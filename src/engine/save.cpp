@@ -37,6 +37,8 @@ constexpr std::size_t kMaxEffects = 100'000;
 constexpr std::size_t kMaxName = 1024;
 constexpr std::int64_t kMaxFrame = std::int64_t{1} << 53;
 constexpr double kMaxRoomSide = 1e7;
+constexpr double kMinColour = std::numeric_limits<int>::min();
+constexpr double kMaxColour = std::numeric_limits<int>::max();
 
 // --- writing ------------------------------------------------------------------
 
@@ -44,6 +46,12 @@ constexpr double kMaxRoomSide = 1e7;
 // is written as 0 so that the save can still be loaded.
 double finite(double v) {
     return std::isfinite(v) ? v : 0.0;
+}
+
+// A tint as written: within the range the loader takes (a colour is drawn
+// as an int), so that every save can be loaded again.
+double tint(double v) {
+    return std::clamp(finite(v), kMinColour, kMaxColour);
 }
 
 std::string hex64(std::uint64_t v) {
@@ -82,7 +90,7 @@ ordered_json instance_json(const World& w, const Instance& i) {
     j["image_xscale"] = finite(i.image_xscale);
     j["image_yscale"] = finite(i.image_yscale);
     j["image_angle"] = finite(i.image_angle);
-    j["image_blend"] = finite(i.image_blend);
+    j["image_blend"] = tint(i.image_blend);
     j["image_alpha"] = finite(i.image_alpha);
     j["visible"] = i.visible;
     j["solid"] = i.solid;
@@ -325,6 +333,8 @@ std::unique_ptr<Instance> read_instance(const World& w, const json& j, const std
     i.image_yscale = num("image_yscale");
     i.image_angle = num("image_angle");
     i.image_blend = num("image_blend");
+    if (i.image_blend < kMinColour || i.image_blend > kMaxColour)
+        refuse(at(where, "image_blend"), "is out of range");
     i.image_alpha = num("image_alpha");
     i.visible = flag("visible");
     i.solid = flag("solid");
@@ -549,13 +559,16 @@ Staged read_save_json(World& w, const json& d) {
 void apply(World& w, Staged& st) {
     // Frame stamps move with the clock: the next frame to run now stands
     // where the next frame to run stood when the game was saved.
+    // A stamp moved past the range a save holds stays at its end: that far
+    // from the clock, it means the same, and the next save can be loaded.
     const std::int64_t shift = (w.frame() + 1) - st.frame;
+    auto move = [shift](std::int64_t& f) { f = std::clamp(f + shift, -kMaxFrame, kMaxFrame); };
     for (auto& inst : st.instances) {
-        for (auto& f : inst->timer_set_frame) f += shift;
-        inst->timeline.set_in_phase += shift;
-        inst->put_back_frame += shift;
+        for (auto& f : inst->timer_set_frame) move(f);
+        move(inst->timeline.set_in_phase);
+        move(inst->put_back_frame);
     }
-    for (auto& [s, voice] : st.voices) voice.started += shift;
+    for (auto& [s, voice] : st.voices) move(voice.started);
 
     w.replace_state(st.room, std::move(st.instances), st.next_id);
     w.views() = st.views;
@@ -724,6 +737,12 @@ std::vector<std::string> list_saves() {
 void write_save(const std::string& file_name, const std::string& text) {
     if (!is_save_file_name(file_name))
         throw LoadError{"'" + file_name.substr(0, 80) + "' is not a name for a save"};
+    // What the loader would refuse is not written, and the earlier save of
+    // the name stays.
+    if (text.size() > kMaxSaveBytes)
+        throw LoadError{
+            "the save would be larger than 32 MiB, more than the game can load; no file was "
+            "changed"};
     const std::string dir = saves_dir_or_refuse();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);

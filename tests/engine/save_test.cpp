@@ -392,6 +392,9 @@ TEST_F(Refusals, BadSavesAreRefusedWithAClearMessageAndTheGameLeftAsItWas) {
         {"an id not below next_id", edited([](json& d) { d["next_id"] = d["instances"][0]["id"]; }),
          "not below next_id"},
         {"an impossible room", edited([](json& d) { d["room"]["width"] = -5; }), "impossible size"},
+        {"a tint beyond any colour",
+         edited([](json& d) { d["instances"][0]["image_blend"] = 1e308; }),
+         "instances[0].image_blend: is out of range"},
         {"an unknown path end", edited([](json& d) { d["instances"][0]["path"]["end"] = 9; }),
          "out of range"},
         {"a replacement outside the music folder", edited([](json& d) {
@@ -483,6 +486,31 @@ TEST_F(Refusals, BadFilesAreRefusedBeforeTheyAreRead) {
         << dialogs.shown()[1];
     EXPECT_EQ(eng::save_state(game.w), state);
     EXPECT_EQ(eng::list_saves(), (std::vector<std::string>{"big.sav", "cut.sav"}));
+}
+
+// What the writer writes, the loader takes: a save over the loader's cap is
+// not written, a tint beyond any colour is written as the nearest the loader
+// takes, and stamps that a load moves past their range save loadably again.
+TEST_F(Refusals, EverySaveTheGameWritesCanBeLoaded) {
+    eng::write_save("keep.sav", good);
+    try {
+        eng::write_save("keep.sav", good + std::string(eng::kMaxSaveBytes, ' '));
+        ADD_FAILURE() << "written";
+    } catch (const eng::LoadError& e) {
+        EXPECT_NE(e.message.find("larger than 32 MiB"), std::string::npos) << e.message;
+    }
+    EXPECT_EQ(eng::read_save("keep.sav"), good);  // the earlier save is kept
+    EXPECT_EQ(home.files().size(), 1u);           // and no temporary file is left
+
+    game.w.all_instances()[0]->image_blend = 1e12;  // a fault of game code
+    EXPECT_NO_THROW(eng::load_state(twin.w, eng::save_state(game.w)));
+
+    // A save from a clock far behind this one: every stamp moves up by
+    // about 2^53 frames.
+    eng::load_state(twin.w, edited([](json& d) { d["frame"] = -(std::int64_t{1} << 53); }));
+    twin.w.step();
+    twin.run(21, 25);
+    EXPECT_NO_THROW(eng::load_state(game.w, eng::save_state(twin.w)));
 }
 
 // Saves from before the layers' parallax: their layers scrolled with the
