@@ -12,6 +12,7 @@ void World::step(const DeviceState& devices) {
     if (ended_) return;
     input_.sample(devices);
     locate_mouse();
+    sounds_.begin_frame();
 
     phase_ = Phase::Early;
     each_in_snapshot([&](Instance* i) { run(i, Slot::EarlyUpdate); });

@@ -157,11 +157,12 @@ struct TestWorld {
 };
 
 // The dump without what a load does not carry over: the frame count and the
-// record of sounds started in this run.
+// record of sounds started.
 json comparable(const eng::World& w) {
     json d = json::parse(eng::dump_state(w).dump());
     d.erase("frame");
     d.erase("sounds_started");
+    d.erase("sound_start_counts");
     return d;
 }
 

@@ -57,9 +57,7 @@ std::multiset<std::tuple<std::string, double, double>> placed(const nlohmann::js
 }
 
 int started(const nlohmann::json& dump, const std::string& sound) {
-    int n = 0;
-    for (const auto& s : dump["sounds_started"]) n += s["sound"] == sound ? 1 : 0;
-    return n;
+    return dump["sound_start_counts"].value(sound, 0);
 }
 
 TEST(FirstStage, CoinsWaterHazardAndTwoLivesEndInGameOverThenANewGame) {
@@ -150,6 +148,7 @@ TEST(FrontRoad, TheFirstStageLeadsToItsExitAndTheMapSavedThereIsLoadedByASecondR
         for (nlohmann::json* d : {&saving, &resumed}) {
             d->erase("frame");
             d->erase("sounds_started");
+            d->erase("sound_start_counts");
         }
         EXPECT_EQ(resumed, saving);
     }
