@@ -208,8 +208,17 @@ int catalogue_name(const Table& table, const json& v, const std::string& where, 
     const std::string name = text(v, where);
     const int id = table.find(name);
     if (id < 0 || !table.has(id))
-        refuse(where, std::string("the game has no ") + what + " '" + name + "'");
+        refuse(where, std::string("the game has no ") + what + " '" + shown(name) + "'");
     return id;
+}
+
+// The parser's words on a fault, with the token it quotes (from the file,
+// and of any length) as messages show outside text.
+std::string json_error(const json::exception& e) {
+    const std::string what = e.what();
+    const auto quote = what.find('\'');
+    if (quote == std::string::npos) return shown(what, what.size());
+    return shown(what.substr(0, quote), quote) + shown(what.substr(quote));
 }
 
 // The limits that need only the text's shape, checked in one pass before
@@ -240,7 +249,7 @@ class ShapeCheck {
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const json::exception& e) {
-        throw LoadError{"the save is not valid JSON (" + shown(e.what()) + ")"};
+        throw LoadError{"the save is not valid JSON (" + json_error(e) + ")"};
     }
 
    private:
@@ -312,7 +321,8 @@ std::unique_ptr<Instance> read_instance(const World& w, const json& j, const std
     i.id = integer(field(j, "id", where), at(where, "id"), 0, kMaxFrame);
     const std::string type = text(field(j, "type", where), at(where, "type"));
     i.type = w.types().find(type);
-    if (!w.types().has(i.type)) refuse(at(where, "type"), "the game has no type '" + type + "'");
+    if (!w.types().has(i.type))
+        refuse(at(where, "type"), "the game has no type '" + shown(type) + "'");
     i.active = flag("active");
     i.x = num("x");
     i.y = num("y");
@@ -374,8 +384,8 @@ std::unique_ptr<Instance> read_instance(const World& w, const json& j, const std
     if (values.size() > kMaxInstanceValues) refuse(vw, "has too many values");
     for (const auto& [name, v] : values.items()) {
         const int key = ValueKey::find(name);
-        if (key < 0) refuse(vw, "the game has no value named '" + name.substr(0, 80) + "'");
-        i.values.ref(key) = real(v, vw + "." + name);
+        if (key < 0) refuse(vw, "the game has no value named '" + shown(name) + "'");
+        i.values.ref(key) = real(v, vw + "." + shown(name));
     }
     i.outside_room = flag("outside_room");
     i.outside_views = static_cast<std::uint8_t>(
@@ -402,7 +412,7 @@ Staged read_save_json(World& w, const json& d) {
     const json& room = object(field(d, "room", ""), "room");
     const std::string room_name = text(field(room, "name", "room"), "room.name");
     const RoomDef* def = w.rooms().get(room_name);
-    if (!def) refuse("room", "the game has no room '" + room_name + "'");
+    if (!def) refuse("room", "the game has no room '" + shown(room_name) + "'");
     st.room = *def;
     st.room.width = real(field(room, "width", "room"), "room.width");
     st.room.height = real(field(room, "height", "room"), "room.height");
@@ -426,8 +436,8 @@ Staged read_save_json(World& w, const json& d) {
     const json& globals = object(field(d, "globals", ""), "globals");
     for (const auto& [name, v] : globals.items()) {
         double* slot = w.globals().find(name);
-        if (!slot) refuse("globals", "the game has no global '" + name.substr(0, 80) + "'");
-        st.globals.emplace_back(slot, real(v, "globals." + name));
+        if (!slot) refuse("globals", "the game has no global '" + shown(name) + "'");
+        st.globals.emplace_back(slot, real(v, "globals." + shown(name)));
     }
     for (const GlobalSlot& slot : w.globals().slots())
         if (!globals.contains(slot.name)) refuse("globals", "lacks '" + slot.name + "'");
@@ -692,7 +702,7 @@ void load_state(World& w, const std::string& text) {
     try {
         d = json::parse(text);
     } catch (const json::exception& e) {
-        throw LoadError{"the save is not valid JSON (" + shown(e.what()) + ")"};
+        throw LoadError{"the save is not valid JSON (" + json_error(e) + ")"};
     }
     auto staged = std::make_shared<Staged>(read_save_json(w, d));
     w.request_load([staged](World& world) { apply(world, *staged); });
@@ -736,7 +746,7 @@ std::vector<std::string> list_saves() {
 
 void write_save(const std::string& file_name, const std::string& text) {
     if (!is_save_file_name(file_name))
-        throw LoadError{"'" + file_name.substr(0, 80) + "' is not a name for a save"};
+        throw LoadError{"'" + shown(file_name) + "' is not a name for a save"};
     // What the loader would refuse is not written, and the earlier save of
     // the name stays.
     if (text.size() > kMaxSaveBytes)
@@ -746,12 +756,12 @@ void write_save(const std::string& file_name, const std::string& text) {
     const std::string dir = saves_dir_or_refuse();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) throw LoadError{"cannot make the saves folder " + dir + ": " + ec.message()};
+    if (ec) throw LoadError{"cannot make the saves folder " + shown(dir) + ": " + ec.message()};
     const std::string path = dir + "/" + file_name;
     const std::string tmp = dir + "/." + file_name + ".tmp";
     std::filesystem::remove(tmp, ec);  // a stale one (or a link planted there) goes first
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) throw LoadError{"cannot write " + tmp + ": " + std::strerror(errno)};
+    if (fd < 0) throw LoadError{"cannot write " + shown(tmp) + ": " + std::strerror(errno)};
     const char* p = text.data();
     size_t left = text.size();
     int err = 0;
@@ -773,7 +783,7 @@ void write_save(const std::string& file_name, const std::string& text) {
     }
     if (err) {
         std::filesystem::remove(tmp, ec);
-        throw LoadError{"cannot write the save " + path + ": " + std::strerror(err)};
+        throw LoadError{"cannot write the save " + shown(path) + ": " + std::strerror(err)};
     }
     // The rename itself is made lasting too.
     if (const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
@@ -784,18 +794,23 @@ void write_save(const std::string& file_name, const std::string& text) {
 
 std::string read_save(const std::string& file_name) {
     if (!is_save_file_name(file_name))
-        throw LoadError{"'" + file_name.substr(0, 80) + "' is not the name of a save"};
+        throw LoadError{"'" + shown(file_name) + "' is not the name of a save"};
     const std::string path = saves_dir_or_refuse() + "/" + file_name;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) throw LoadError{"there is no save " + path};
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw LoadError{"there is no save " + shown(path)};
     const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxSaveBytes) throw LoadError{path + " is larger than 32 MiB"};
+    if (ec || size > kMaxSaveBytes) throw LoadError{shown(path) + " is larger than 32 MiB"};
     std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        const int err = errno;
+        throw LoadError{shown(path) + " cannot be read: " + std::strerror(err)};
+    }
     std::string data(static_cast<size_t>(size) + 1, '\0');  // one more shows a file that grew
     in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    if (in.bad()) throw LoadError{"cannot read " + path};
+    if (in.bad()) throw LoadError{shown(path) + " cannot be read"};
     data.resize(static_cast<size_t>(in.gcount()));
-    if (data.size() > kMaxSaveBytes) throw LoadError{path + " is larger than 32 MiB"};
+    if (data.size() > kMaxSaveBytes) throw LoadError{shown(path) + " is larger than 32 MiB"};
     return data;
 }
 
@@ -835,8 +850,7 @@ bool Scope::load_game(const std::string& file_name) const {
         return true;
     } catch (const LoadError& e) {
         if (Dialogs* dialogs = w_->dialogs())
-            dialogs->notice("The save " + file_name.substr(0, 80) +
-                            " cannot be loaded: " + e.message);
+            dialogs->notice("The save " + shown(file_name) + " cannot be loaded: " + e.message);
         return false;
     }
 }

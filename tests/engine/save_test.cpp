@@ -3,7 +3,10 @@
 // left as it was.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -378,6 +381,14 @@ TEST_F(Refusals, BadSavesAreRefusedWithAClearMessageAndTheGameLeftAsItWas) {
          "no value named 'nosuchvalue'"},
         {"a global the game lacks", edited([](json& d) { d["globals"]["extra"] = 1; }),
          "no global 'extra'"},
+        // Outside text in a message: a line's worth, raw bytes escaped.
+        {"a long raw type name",
+         edited([](json& d) { d["instances"][0]["type"] = "\x01" + std::string(1000, 'A'); }),
+         "no type '\\x01AAAA"},
+        {"a long raw global name",
+         edited([](json& d) { d["globals"]["\x1b[2J" + std::string(100000, 'g')] = 1; }),
+         "no global '\\x1B[2Jggg"},
+        {"a long bad token", "[" + std::string(100000, '7') + "]", "parsing '7777"},
         {"a missing global", edited([](json& d) { d["globals"].erase("coins"); }), "lacks 'coins'"},
         {"a text for a number", edited([](json& d) { d["instances"][0]["x"] = "100"; }),
          "instances[0].x: is not a number"},
@@ -419,7 +430,9 @@ TEST_F(Refusals, BadSavesAreRefusedWithAClearMessageAndTheGameLeftAsItWas) {
             eng::load_state(game.w, c.text);
             ADD_FAILURE() << c.what << ": accepted";
         } catch (const eng::LoadError& e) {
-            EXPECT_NE(e.message.find(c.says), std::string::npos) << c.what << ": " << e.message;
+            EXPECT_NE(e.message.find(c.says), std::string::npos)
+                << c.what << ": " << e.message.substr(0, 300);
+            EXPECT_LE(e.message.size(), 300u) << c.what;
         }
         EXPECT_EQ(eng::save_state(game.w), state) << c.what;
     }
@@ -487,6 +500,31 @@ TEST_F(Refusals, BadFilesAreRefusedBeforeTheyAreRead) {
         << dialogs.shown()[1];
     EXPECT_EQ(eng::save_state(game.w), state);
     EXPECT_EQ(eng::list_saves(), (std::vector<std::string>{"big.sav", "cut.sav"}));
+}
+
+// A save the player may not read is said to be unreadable. The check runs in
+// a child process without root's rights, which read any file.
+TEST(SaveFiles, AnUnreadableSaveIsSaidToBeUnreadable) {
+    const auto read_locked = [] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
+        std::string message;
+        {
+            test::TempDataHome home;
+            std::filesystem::create_directories(home.saves());
+            const std::string path = home.saves() + "/locked.sav";
+            std::ofstream(path) << "{}";
+            std::filesystem::permissions(path, std::filesystem::perms::none);
+            try {
+                eng::read_save("locked.sav");
+            } catch (const eng::LoadError& e) {
+                message = e.message;
+            }
+        }
+        std::fprintf(stderr, "[%s]\n", message.c_str());
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(read_locked(), testing::ExitedWithCode(0),
+                "locked.sav cannot be read: Permission denied\\]");
 }
 
 // What the writer writes, the loader takes: a save over the loader's cap is
