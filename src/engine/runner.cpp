@@ -202,7 +202,7 @@ int run_program(const std::vector<std::string>& args, const GameSetup& setup, st
     // too, so that a scripted run is the same run either way.
     const bool scripted = opt.headless || !opt.input.empty();
     std::deque<DialogAnswer> answers;
-    ScriptedDialogs script_dialogs(answers);
+    ScriptedDialogs script_dialogs(answers, &err);
     SilentAudio silent;
     world.set_dialogs(scripted ? &script_dialogs : window->dialogs());
     world.sounds().attach(&world.catalog(), window ? window->audio() : &silent);
