@@ -14,6 +14,9 @@ namespace {
 using nlohmann::json;
 
 constexpr std::uintmax_t kMaxRoomFile = 64u << 20;
+// Group layers inside group layers: deeper nesting is refused before it is
+// followed, so no file can drive the reading into a stack overflow.
+constexpr int kMaxGroupDepth = 16;
 
 [[noreturn]] void refuse(const std::string& file, const std::string& why) {
     throw LoadError{file + ": " + why};
@@ -134,7 +137,8 @@ void map_property(RoomDef& room, const std::string& name, const json& p, const s
     refuse(file, "unknown map property '" + name + "'");
 }
 
-void read_layers(const json& layers, RoomDef& room, const std::string& file, const Types& types) {
+void read_layers(const json& layers, RoomDef& room, const std::string& file, const Types& types,
+                 int depth = 0) {
     if (!layers.is_array()) refuse(file, "'layers' is not a list");
     for (const json& layer : layers) {
         if (!layer.is_object() || !layer.contains("type") || !layer["type"].is_string())
@@ -142,7 +146,10 @@ void read_layers(const json& layers, RoomDef& room, const std::string& file, con
         const std::string kind = layer["type"].get<std::string>();
         if (kind == "group") {
             if (!layer.contains("layers")) refuse(file, "a group layer has no 'layers'");
-            read_layers(layer["layers"], room, file, types);
+            if (depth >= kMaxGroupDepth)
+                refuse(file,
+                       "group layers nested more than " + std::to_string(kMaxGroupDepth) + " deep");
+            read_layers(layer["layers"], room, file, types, depth + 1);
             continue;
         }
         if (kind != "objectgroup") continue;  // tile and image layers carry no instances

@@ -55,9 +55,22 @@ TEST_F(LoaderTest, MapSetsSizeViewsLayersAndPlacedInstancesInOrder) {
     EXPECT_EQ(r.placed[1].fields[0].first, "image_xscale");
 }
 
+// A map whose object layer sits inside `depth` nested group layers.
+std::string nested_groups(int depth) {
+    std::string text = R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": )";
+    for (int i = 0; i < depth; ++i) text += R"([{"type": "group", "layers": )";
+    text += R"([{"type": "objectgroup", "objects": [{"type": "TESTWANDERER", "x": 0, "y": 0}]}])";
+    for (int i = 0; i < depth; ++i) text += "}]";
+    return text + "}";
+}
+
+TEST_F(LoaderTest, GroupLayersAreReadToSixteenDeep) {
+    EXPECT_EQ(parse(nested_groups(16)).placed.size(), 1u);
+}
+
 TEST_F(LoaderTest, BadRoomsAreRefusedWithFileAndReason) {
     const struct {
-        const char* text;
+        std::string text;
         const char* reason;
     } cases[] = {
         {"{not json", "not valid JSON"},
@@ -81,11 +94,14 @@ TEST_F(LoaderTest, BadRoomsAreRefusedWithFileAndReason) {
          "unknown map property 'view9.visible'"},
         {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": {}})",
          "not a list"},
+        // Nesting that the loader would otherwise follow until the stack runs out.
+        {nested_groups(17), "group layers nested more than 16 deep"},
+        {nested_groups(30'000), "group layers nested more than 16 deep"},
     };
     for (const auto& c : cases) {
         try {
             parse(c.text);
-            ADD_FAILURE() << "accepted: " << c.text;
+            ADD_FAILURE() << "accepted: " << c.text.substr(0, 300);
         } catch (const eng::LoadError& e) {
             EXPECT_NE(e.message.find("room.tmj: "), std::string::npos) << e.message;
             EXPECT_NE(e.message.find(c.reason), std::string::npos) << e.message;
