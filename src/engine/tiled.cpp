@@ -56,6 +56,15 @@ void each_property(const json& owner, const std::string& file, const std::string
     }
 }
 
+// A colour property (blue-high, 24 bits), or refuse: a value beyond them
+// could not even be turned into an int.
+double prop_colour(const json& p, const std::string& file, const std::string& name) {
+    const double v = prop_number(p, file, name);
+    if (!(v >= 0 && v <= 16777215))
+        refuse(file, "property '" + name + "' must be a colour from 0 to 16777215");
+    return v;
+}
+
 const char* const kInstanceFields[] = {"visible",     "solid",       "image_xscale", "image_yscale",
                                        "image_angle", "image_blend", "image_alpha",  "image_speed",
                                        "image_index", "depth"};
@@ -63,7 +72,7 @@ const char* const kInstanceFields[] = {"visible",     "solid",       "image_xsca
 void map_property(RoomDef& room, const std::string& name, const json& p, const std::string& file,
                   const Catalog& catalog) {
     if (name == "colour") {
-        room.colour = static_cast<int>(prop_number(p, file, name));
+        room.colour = static_cast<int>(prop_colour(p, file, name));
         return;
     }
     const auto dot = name.find('.');
@@ -99,6 +108,12 @@ void map_property(RoomDef& room, const std::string& name, const json& p, const s
                 }
                 if (slot) {
                     *slot = prop_number(p, file, name);
+                    // A view's rectangle and port are never empty: the save
+                    // loader refuses such a view.
+                    const bool size =
+                        slot == &v.w || slot == &v.h || slot == &v.port_w || slot == &v.port_h;
+                    if (size && !(*slot > 0))
+                        refuse(file, "property '" + name + "' must be above 0");
                     return;
                 }
             } else {
@@ -180,7 +195,9 @@ void read_layers(const json& layers, RoomDef& room, const std::string& file, con
                     std::any_of(std::begin(kInstanceFields), std::end(kInstanceFields),
                                 [&](const char* f) { return name == f; });
                 if (!known) refuse(file, where + ": unknown property '" + name + "'");
-                placed.fields.emplace_back(name, prop_number(p, file, name));
+                placed.fields.emplace_back(name, name == "image_blend"
+                                                     ? prop_colour(p, file, name)
+                                                     : prop_number(p, file, name));
             });
             room.placed.push_back(std::move(placed));
         }

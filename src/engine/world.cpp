@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/self.h"
 
@@ -434,6 +435,19 @@ void World::set_lives(double v) {
 
 // --- services ----------------------------------------------------------------
 
+namespace {
+
+// An instance's tint as the int a draw command carries. Game code may write
+// any double there; one outside the int range (or not a number) draws
+// untinted.
+int tint_colour(double blend) {
+    if (!(blend >= std::numeric_limits<int>::min() && blend <= std::numeric_limits<int>::max()))
+        return 16777215;
+    return static_cast<int>(blend);
+}
+
+}  // namespace
+
 void World::add_effect(Effect e) {
     e.seed = rng_.next();
     effects_.push_back(e);
@@ -450,7 +464,7 @@ void World::draw_self(const Instance* inst) {
     c.xscale = inst->image_xscale;
     c.yscale = inst->image_yscale;
     c.angle = inst->image_angle;
-    c.colour = static_cast<int>(inst->image_blend);
+    c.colour = tint_colour(inst->image_blend);
     c.alpha = inst->image_alpha;
     record(std::move(c));
 }

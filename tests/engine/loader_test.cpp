@@ -24,6 +24,7 @@ class LoaderTest : public ::testing::Test {
 TEST_F(LoaderTest, MapSetsSizeViewsLayersAndPlacedInstancesInOrder) {
     const eng::RoomDef r = parse(R"({"width": 10, "height": 5, "tilewidth": 32, "tileheight": 16,
       "properties": [{"name": "colour", "type": "int", "value": 255},
+        {"name": "view1.w", "type": "float", "value": 0.5},
         {"name": "view1.visible", "type": "bool", "value": true},
         {"name": "view1.follow", "type": "string", "value": "TESTWANDERER"},
         {"name": "view1.port_x", "type": "int", "value": 320},
@@ -36,12 +37,14 @@ TEST_F(LoaderTest, MapSetsSizeViewsLayersAndPlacedInstancesInOrder) {
         {"type": "objectgroup", "objects": [{"type": "TESTWANDERER", "x": 1, "y": 2}]},
         {"type": "group", "layers": [{"type": "objectgroup", "objects": [
           {"class": "TESTWANDERER", "x": 3, "y": 4,
-           "properties": [{"name": "image_xscale", "type": "float", "value": -1}]}]}]}]})");
+           "properties": [{"name": "image_xscale", "type": "float", "value": -1},
+                          {"name": "image_blend", "type": "int", "value": 16777215}]}]}]}]})");
     EXPECT_EQ(r.width, 320);
     EXPECT_EQ(r.height, 80);
     EXPECT_EQ(r.colour, 255);
     EXPECT_TRUE(r.views[1].view.visible);
     EXPECT_EQ(r.views[1].view.port_x, 320);
+    EXPECT_EQ(r.views[1].view.w, 0.5);
     EXPECT_EQ(r.views[1].follow_type, "TESTWANDERER");
     EXPECT_FALSE(r.views[0].view.defined);
     EXPECT_TRUE(r.layers[2].visible);
@@ -51,8 +54,9 @@ TEST_F(LoaderTest, MapSetsSizeViewsLayersAndPlacedInstancesInOrder) {
     ASSERT_EQ(r.placed.size(), 2u);
     EXPECT_EQ(r.placed[0].x, 1);
     EXPECT_EQ(r.placed[1].y, 4);
-    ASSERT_EQ(r.placed[1].fields.size(), 1u);
+    ASSERT_EQ(r.placed[1].fields.size(), 2u);
     EXPECT_EQ(r.placed[1].fields[0].first, "image_xscale");
+    EXPECT_EQ(r.placed[1].fields[1].second, 16777215);
 }
 
 // A map whose object layer sits inside `depth` nested group layers.
@@ -94,6 +98,33 @@ TEST_F(LoaderTest, BadRoomsAreRefusedWithFileAndReason) {
          "unknown map property 'view9.visible'"},
         {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": {}})",
          "not a list"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "colour", "type": "float", "value": 1e20}]})",
+         "'colour' must be a colour from 0 to 16777215"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "colour", "type": "int", "value": -1}]})",
+         "'colour' must be a colour from 0 to 16777215"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [
+            {"type": "objectgroup", "objects": [{"type": "TESTWANDERER", "x": 0, "y": 0,
+             "properties": [{"name": "image_blend", "type": "float", "value": 1e308}]}]}]})",
+         "'image_blend' must be a colour from 0 to 16777215"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [
+            {"type": "objectgroup", "objects": [{"type": "TESTWANDERER", "x": 0, "y": 0,
+             "properties": [{"name": "image_blend", "type": "int", "value": 16777216}]}]}]})",
+         "'image_blend' must be a colour from 0 to 16777215"},
+        // An empty view: no save made in the room could be loaded.
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "view0.w", "type": "int", "value": 0}]})",
+         "'view0.w' must be above 0"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "view7.h", "type": "float", "value": -5}]})",
+         "'view7.h' must be above 0"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "view3.port_w", "type": "int", "value": 0}]})",
+         "'view3.port_w' must be above 0"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "view3.port_h", "type": "int", "value": -1}]})",
+         "'view3.port_h' must be above 0"},
         // Nesting that the loader would otherwise follow until the stack runs out.
         {nested_groups(17), "group layers nested more than 16 deep"},
         {nested_groups(30'000), "group layers nested more than 16 deep"},

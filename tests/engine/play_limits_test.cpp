@@ -1,0 +1,38 @@
+// What play makes stays within what the loaders take: tints that no colour
+// can be, and more effects than a save may hold.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "support/harness.h"
+
+namespace {
+
+TEST(PlayLimits, ATintOutsideTheIntRangeDrawsUntinted) {
+    test::Harness h;
+    const eng::TypeId t = h.type("TESTTINTED").sprite(h.box16).id();
+    h.room();
+    h.start();
+    const struct {
+        double blend;
+        int drawn;
+    } cases[] = {
+        {255, 255},
+        {-2147483648.0, std::numeric_limits<int>::min()},
+        {1e308, 16777215},
+        {-1e308, 16777215},
+        {2147483648.0, 16777215},
+        {std::nan(""), 16777215},
+        {std::numeric_limits<double>::infinity(), 16777215},
+    };
+    eng::Instance* i = h.make(t);
+    for (const auto& c : cases) {
+        i->image_blend = c.blend;
+        h.step();
+        ASSERT_EQ(h.world.draw_list().commands.size(), 1u);
+        EXPECT_EQ(h.world.draw_list().commands[0].colour, c.drawn) << c.blend;
+    }
+}
+
+}  // namespace
