@@ -450,6 +450,7 @@ int tint_colour(double blend) {
 
 void World::add_effect(Effect e) {
     e.seed = rng_.next();
+    if (effects_.size() >= kMaxEffects) return;
     effects_.push_back(e);
 }
 

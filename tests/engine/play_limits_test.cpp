@@ -35,4 +35,17 @@ TEST(PlayLimits, ATintOutsideTheIntRangeDrawsUntinted) {
     }
 }
 
+TEST(PlayLimits, EffectsStopAtTheCapThatTheSaveLoaderTakes) {
+    test::Harness h;
+    const eng::TypeId t = h.type("TESTSPARKER").id();
+    h.room();
+    h.start();
+    eng::Self s = h.self(h.make(t));
+    for (std::size_t n = 0; n < eng::World::kMaxEffects + 10; ++n)
+        s.effect(eng::EffectKind::Spark, 0, 0, eng::EffectSize::Large, 255);
+    // The save loader takes at most 100,000 effects.
+    EXPECT_EQ(eng::World::kMaxEffects, 100'000u);
+    EXPECT_EQ(h.world.effects().size(), 100'000u);
+}
+
 }  // namespace
