@@ -39,12 +39,28 @@ bool parse_real(const std::string& s, double& out) {
     return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
-std::string read_file(const std::string& path) {
+// The largest input script: hours of play at a line a frame. The cap keeps
+// a wrong file (a disk image, /dev/zero) from being read into memory.
+constexpr std::uintmax_t kMaxScriptBytes = 8u << 20;
+
+// An input script's text: only a regular file of at most kMaxScriptBytes.
+std::string read_script(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) throw LoadError{path + ": cannot be read"};
+    if (!fs::is_regular_file(status)) throw LoadError{path + ": is not a regular file"};
+    const auto size = fs::file_size(path, ec);
+    if (ec) throw LoadError{path + ": cannot be read"};
+    if (size > kMaxScriptBytes) throw LoadError{path + ": is larger than 8 MiB"};
     std::ifstream in(path, std::ios::binary);
     if (!in) throw LoadError{path + ": cannot be read"};
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    // Read no more than its size and a byte, should the file grow meanwhile.
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) throw LoadError{path + ": is larger than 8 MiB"};
+    return text;
 }
 
 }  // namespace
@@ -150,7 +166,7 @@ int run_program(const std::vector<std::string>& args, const GameSetup& setup, st
                 throw LoadError{"unknown room '" + opt.room + "'"};
             }
         }
-        if (!opt.input.empty()) script = InputScript::parse(read_file(opt.input));
+        if (!opt.input.empty()) script = InputScript::parse(read_script(opt.input));
     } catch (const LoadError& e) {
         err << "oskara: " << e.message << "\n";
         return 1;

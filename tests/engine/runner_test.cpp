@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -76,17 +77,37 @@ TEST(Runner, UsageErrorsExitTwoAndRefusalsExitOne) {
           "tests/fixtures/bad.input"},
          1,
          "line 2"},
+        // Scripts that are not a file, or too large to be one.
+        {{"--headless", "--room", "tests/fixtures/bounce_room.tmj", "--frames", "1", "--input",
+          "tests/fixtures/missing.input"},
+         1,
+         "missing.input: cannot be read"},
+        {{"--headless", "--room", "tests/fixtures/bounce_room.tmj", "--frames", "1", "--input",
+          "tests/fixtures"},
+         1,
+         "tests/fixtures: is not a regular file"},
+        {{"--headless", "--room", "tests/fixtures/bounce_room.tmj", "--frames", "1", "--input",
+          "/dev/zero"},
+         1,
+         "/dev/zero: is not a regular file"},
+        {{"--headless", "--room", "tests/fixtures/bounce_room.tmj", "--frames", "1", "--input",
+          "tests/fixtures/huge.input"},
+         1,
+         "huge.input: is larger than 8 MiB"},
     };
     {
         std::ofstream bad("tests/fixtures/bad.input");
         bad << "0 key:A\n5 key:NOPE\n";
+        std::ofstream huge("tests/fixtures/huge.input");
     }
+    std::filesystem::resize_file("tests/fixtures/huge.input", (8u << 20) + 1);  // sparse
     for (const auto& c : cases) {
         const RunResult r = run(c.args);
         EXPECT_EQ(r.code, c.code) << c.args.back() << ": " << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
     std::remove("tests/fixtures/bad.input");
+    std::remove("tests/fixtures/huge.input");
 }
 
 TEST(Runner, SetAppliesBeforeTheStartRoom) {
