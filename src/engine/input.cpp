@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/messages.h"
+
 namespace eng {
 
 namespace {
@@ -277,15 +279,17 @@ InputScript InputScript::parse(const std::string& text) {
         Line line;
         const auto dash = range.find('-');
         if (!parse_frame(range.substr(0, dash), line.first))
-            fail("bad frame number '" + range + "'");
+            fail("bad frame number '" + shown(range) + "'");
         line.last = line.first;
         if (dash != std::string::npos && !parse_frame(range.substr(dash + 1), line.last))
-            fail("bad frame range '" + range + "'");
-        if (line.last < line.first) fail("frame range ends before it starts: '" + range + "'");
+            fail("bad frame range '" + shown(range) + "'");
+        if (line.last < line.first)
+            fail("frame range ends before it starts: '" + shown(range) + "'");
         std::string tok;
         bool any = false;
         while (words >> tok) {
-            if (!apply_token(tok, line.held, line.answers)) fail("unknown input '" + tok + "'");
+            if (!apply_token(tok, line.held, line.answers))
+                fail("unknown input '" + shown(tok) + "'");
             any = true;
         }
         if (!any) fail("no inputs after the frame range");

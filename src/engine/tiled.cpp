@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/messages.h"
+
 namespace eng {
 
 namespace {
@@ -19,7 +21,13 @@ constexpr std::uintmax_t kMaxRoomFile = 64u << 20;
 constexpr int kMaxGroupDepth = 16;
 
 [[noreturn]] void refuse(const std::string& file, const std::string& why) {
-    throw LoadError{file + ": " + why};
+    throw LoadError{shown(file) + ": " + why};
+}
+
+// A JSON library message, which quotes the token it stopped at: its own
+// words and a line's worth of the token.
+std::string json_why(const json::exception& e) {
+    return shown(e.what(), 3 * kShownChars);
 }
 
 double number(const json& j, const char* key, const std::string& file, const std::string& where) {
@@ -122,7 +130,7 @@ void map_property(RoomDef& room, const std::string& name, const json& p, const s
                 if (field == "background") {
                     const std::string bg = prop_string(p, file, name);
                     l.background = catalog.backgrounds.find(bg);
-                    if (l.background < 0) refuse(file, "unknown background '" + bg + "'");
+                    if (l.background < 0) refuse(file, "unknown background '" + shown(bg) + "'");
                     return;
                 }
                 bool* flag = field == "visible"      ? &l.visible
@@ -149,7 +157,7 @@ void map_property(RoomDef& room, const std::string& name, const json& p, const s
             }
         }
     }
-    refuse(file, "unknown map property '" + name + "'");
+    refuse(file, "unknown map property '" + shown(name) + "'");
 }
 
 void read_layers(const json& layers, RoomDef& room, const std::string& file, const Types& types,
@@ -185,7 +193,8 @@ void read_layers(const json& layers, RoomDef& room, const std::string& file, con
             }
             if (tname.empty()) refuse(file, where + " names no type");
             const TypeId t = types.find(tname);
-            if (t == kNoType) refuse(file, where + " names the unknown type '" + tname + "'");
+            if (t == kNoType)
+                refuse(file, where + " names the unknown type '" + shown(tname) + "'");
             PlacedInstance placed;
             placed.type = t;
             placed.x = number(obj, "x", file, where);
@@ -194,7 +203,7 @@ void read_layers(const json& layers, RoomDef& room, const std::string& file, con
                 const bool known =
                     std::any_of(std::begin(kInstanceFields), std::end(kInstanceFields),
                                 [&](const char* f) { return name == f; });
-                if (!known) refuse(file, where + ": unknown property '" + name + "'");
+                if (!known) refuse(file, where + ": unknown property '" + shown(name) + "'");
                 placed.fields.emplace_back(name, name == "image_blend"
                                                      ? prop_colour(p, file, name)
                                                      : prop_number(p, file, name));
@@ -212,7 +221,7 @@ RoomDef parse_tiled_room(const std::string& text, const std::string& name, const
     try {
         map = json::parse(text);
     } catch (const json::exception& e) {  // a parse error, or a number such as 1e999
-        refuse(file, std::string("not valid JSON: ") + e.what());
+        refuse(file, "not valid JSON: " + json_why(e));
     }
     if (!map.is_object()) refuse(file, "not a map object");
     RoomDef room;
@@ -233,7 +242,7 @@ RoomDef parse_tiled_room(const std::string& text, const std::string& name, const
         if (!map.contains("layers")) refuse(file, "the map has no 'layers'");
         read_layers(map["layers"], room, file, types);
     } catch (const json::exception& e) {
-        refuse(file, std::string("malformed map: ") + e.what());
+        refuse(file, "malformed map: " + json_why(e));
     }
     return room;
 }
@@ -273,8 +282,9 @@ void load_room_folder(const std::string& dir, Rooms& rooms, const Types& types,
         std::string room;
         if (!(words >> room)) continue;
         if (!rooms.get(room))
-            throw LoadError{(fs::path(dir) / "order.txt").string() + " line " +
-                            std::to_string(number_of_line) + ": unknown room '" + room + "'"};
+            throw LoadError{shown((fs::path(dir) / "order.txt").string()) + " line " +
+                            std::to_string(number_of_line) + ": unknown room '" + shown(room) +
+                            "'"};
         order.push_back(room);
     }
     rooms.set_order(order);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/input.h"
 
@@ -81,6 +82,26 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber) {
             ADD_FAILURE() << "accepted: " << bad;
         } catch (const eng::LoadError& e) {
             EXPECT_NE(e.message.find("line 2"), std::string::npos) << e.message;
+        }
+    }
+}
+
+TEST(InputScript, ABadTokenIsShownALinesWorth) {
+    const struct {
+        std::string line, says;
+    } cases[] = {
+        {"1 key:\x1b[2J", "line 1: unknown input 'key:\\x1B[2J'"},
+        {"1 " + std::string(1'000'000, 'k'), "line 1: unknown input 'kkkk"},
+        {std::string(1'000'000, '7') + " key:A", "line 1: bad frame number '7777"},
+        {"1-" + std::string(1'000'000, '7') + " key:A", "line 1: bad frame range '1-777"},
+    };
+    for (const auto& c : cases) {
+        try {
+            eng::InputScript::parse(c.line + "\n");
+            ADD_FAILURE() << "accepted: " << c.says;
+        } catch (const eng::LoadError& e) {
+            EXPECT_NE(e.message.find(c.says), std::string::npos) << e.message.substr(0, 300);
+            EXPECT_LT(e.message.size(), 200u);
         }
     }
 }

@@ -1,6 +1,9 @@
 // Room files: what a map sets up, and the clear refusal of a bad one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/tiled.h"
 #include "support/harness.h"
 
@@ -125,6 +128,25 @@ TEST_F(LoaderTest, BadRoomsAreRefusedWithFileAndReason) {
         {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
              "properties": [{"name": "view3.port_h", "type": "int", "value": -1}]})",
          "'view3.port_h' must be above 0"},
+        // Outside text is shown a line's worth, unprintable bytes escaped.
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [
+            {"type": "objectgroup", "objects": [{"type": ")" +
+             std::string(1'000'000, 'Q') + R"(", "x": 0, "y": 0}]}]})",
+         "unknown type 'QQQQ"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "\u001b[2J)" +
+             std::string(1'000'000, 'P') + R"(", "type": "int", "value": 0}]})",
+         "unknown map property '\\x1B[2JPPP"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [
+            {"type": "objectgroup", "objects": [{"type": "TESTWANDERER", "x": 0, "y": 0,
+             "properties": [{"name": ")" +
+             std::string(1'000'000, 'F') + R"(", "type": "int", "value": 0}]}]}]})",
+         "unknown property 'FFFF"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "layer0.background", "type": "string", "value": ")" +
+             std::string(1'000'000, 'B') + R"("}]})",
+         "unknown background 'BBBB"},
+        {"[\"" + std::string(1'000'000, 'J') + "\x01\"]", "not valid JSON"},
         // Nesting that the loader would otherwise follow until the stack runs out.
         {nested_groups(17), "group layers nested more than 16 deep"},
         {nested_groups(30'000), "group layers nested more than 16 deep"},
@@ -134,10 +156,28 @@ TEST_F(LoaderTest, BadRoomsAreRefusedWithFileAndReason) {
             parse(c.text);
             ADD_FAILURE() << "accepted: " << c.text.substr(0, 300);
         } catch (const eng::LoadError& e) {
-            EXPECT_NE(e.message.find("room.tmj: "), std::string::npos) << e.message;
-            EXPECT_NE(e.message.find(c.reason), std::string::npos) << e.message;
+            const std::string start = e.message.substr(0, 300);
+            EXPECT_NE(e.message.find("room.tmj: "), std::string::npos) << start;
+            EXPECT_NE(e.message.find(c.reason), std::string::npos) << start;
+            EXPECT_LT(e.message.size(), 300u) << start;  // a line's worth, whatever the file holds
         }
     }
+}
+
+TEST_F(LoaderTest, AnUnknownRoomInTheOrderIsShownALinesWorth) {
+    const auto dir = std::filesystem::temp_directory_path() / "oskara_loader_order";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "order.txt") << std::string(100'000, 'R') << "\x1b\n";
+    try {
+        eng::Rooms rooms;
+        eng::load_room_folder(dir.string(), rooms, h.world.types(), h.world.catalog());
+        ADD_FAILURE() << "accepted";
+    } catch (const eng::LoadError& e) {
+        EXPECT_NE(e.message.find("order.txt line 1: unknown room 'RRRR"), std::string::npos)
+            << e.message.substr(0, 300);
+        EXPECT_LT(e.message.size(), 300u);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(LoaderTest, PlacedFieldsApplyBeforeCreationAndFollowedViewTracks) {
