@@ -438,12 +438,12 @@ void World::set_lives(double v) {
 namespace {
 
 // An instance's tint as the int a draw command carries. Game code may write
-// any double there; one outside the int range (or not a number) draws
-// untinted.
+// any double there: it is held to the int range, and one that is not finite
+// draws as 0, as a save writes it, so that a loaded game looks the same.
 int tint_colour(double blend) {
-    if (!(blend >= std::numeric_limits<int>::min() && blend <= std::numeric_limits<int>::max()))
-        return 16777215;
-    return static_cast<int>(blend);
+    if (!std::isfinite(blend)) return 0;
+    return static_cast<int>(std::clamp(blend, double{std::numeric_limits<int>::min()},
+                                       double{std::numeric_limits<int>::max()}));
 }
 
 }  // namespace

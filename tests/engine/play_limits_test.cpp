@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(PlayLimits, ATintOutsideTheIntRangeDrawsUntinted) {
+TEST(PlayLimits, ATintBeyondAnIntDrawsAtItsEndAsASaveWritesIt) {
     test::Harness h;
     const eng::TypeId t = h.type("TESTTINTED").sprite(h.box16).id();
     h.room();
@@ -19,12 +19,13 @@ TEST(PlayLimits, ATintOutsideTheIntRangeDrawsUntinted) {
         int drawn;
     } cases[] = {
         {255, 255},
+        {255.75, 255},
         {-2147483648.0, std::numeric_limits<int>::min()},
-        {1e308, 16777215},
-        {-1e308, 16777215},
-        {2147483648.0, 16777215},
-        {std::nan(""), 16777215},
-        {std::numeric_limits<double>::infinity(), 16777215},
+        {1e308, std::numeric_limits<int>::max()},
+        {-1e308, std::numeric_limits<int>::min()},
+        {2147483648.0, std::numeric_limits<int>::max()},
+        {std::nan(""), 0},
+        {std::numeric_limits<double>::infinity(), 0},
     };
     eng::Instance* i = h.make(t);
     for (const auto& c : cases) {
