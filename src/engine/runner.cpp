@@ -12,6 +12,7 @@
 
 #include "engine/dialogs.h"
 #include "engine/dump.h"
+#include "engine/messages.h"
 #include "engine/platform/art.h"
 #include "engine/platform/render.h"
 #include "engine/platform/sdl_audio.h"
@@ -39,12 +40,29 @@ bool parse_real(const std::string& s, double& out) {
     return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
-std::string read_file(const std::string& path) {
+// The largest input script: hours of play at a line a frame. The cap keeps
+// a wrong file (a disk image, /dev/zero) from being read into memory.
+constexpr std::uintmax_t kMaxScriptBytes = 8u << 20;
+
+// An input script's text: only a regular file of at most kMaxScriptBytes.
+std::string read_script(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string file = shown(path);
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) throw LoadError{file + ": cannot be read"};
+    if (!fs::is_regular_file(status)) throw LoadError{file + ": is not a regular file"};
+    const auto size = fs::file_size(path, ec);
+    if (ec) throw LoadError{file + ": cannot be read"};
+    if (size > kMaxScriptBytes) throw LoadError{file + ": is larger than 8 MiB"};
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError{path + ": cannot be read"};
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    if (!in) throw LoadError{file + ": cannot be read"};
+    // Read no more than its size and a byte, should the file grow meanwhile.
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) throw LoadError{file + ": is larger than 8 MiB"};
+    return text;
 }
 
 }  // namespace
@@ -81,7 +99,7 @@ Options parse_options(const std::vector<std::string>& args) {
             const auto eq = v.find('=');
             double d = 0;
             if (eq == std::string::npos || eq == 0 || !parse_real(v.substr(eq + 1), d))
-                fail("--set needs NAME=VALUE with a number, not '" + v + "'");
+                fail("--set needs NAME=VALUE with a number, not '" + shown(v) + "'");
             o.sets.emplace_back(v.substr(0, eq), d);
         } else if (a == "--seed") {
             std::int64_t n = 0;
@@ -100,7 +118,7 @@ Options parse_options(const std::vector<std::string>& args) {
             o.screenshot_every = n;
             o.screenshot_dir = value();
         } else {
-            fail("unknown option '" + a + "'");
+            fail("unknown option '" + shown(a) + "'");
         }
     }
     return o;
@@ -147,10 +165,10 @@ int run_program(const std::vector<std::string>& args, const GameSetup& setup, st
             } else if (world.rooms().get(opt.room)) {
                 start = opt.room;
             } else {
-                throw LoadError{"unknown room '" + opt.room + "'"};
+                throw LoadError{"unknown room '" + shown(opt.room) + "'"};
             }
         }
-        if (!opt.input.empty()) script = InputScript::parse(read_file(opt.input));
+        if (!opt.input.empty()) script = InputScript::parse(read_script(opt.input));
     } catch (const LoadError& e) {
         err << "oskara: " << e.message << "\n";
         return 1;
@@ -170,7 +188,7 @@ int run_program(const std::vector<std::string>& args, const GameSetup& setup, st
         else if (double* g = world.globals().find(name))
             *g = v;
         else {
-            err << "oskara: --set: the game has no global '" << name << "'\n" << usage();
+            err << "oskara: --set: the game has no global '" << shown(name) << "'\n" << usage();
             return 2;
         }
     }
@@ -178,7 +196,8 @@ int run_program(const std::vector<std::string>& args, const GameSetup& setup, st
         std::error_code ec;
         std::filesystem::create_directories(opt.screenshot_dir, ec);
         if (ec || !std::filesystem::is_directory(opt.screenshot_dir)) {
-            err << "oskara: cannot make the screenshot folder " << opt.screenshot_dir << "\n";
+            err << "oskara: cannot make the screenshot folder " << shown(opt.screenshot_dir)
+                << "\n";
             return 1;
         }
     }
@@ -219,7 +238,7 @@ int run_program(const std::vector<std::string>& args, const GameSetup& setup, st
     };
     auto write_shot = [&](const std::string& path) {
         if (save_png(frame_picture().image(), path)) return true;
-        err << "oskara: cannot write the screenshot " << path << "\n";
+        err << "oskara: cannot write the screenshot " << shown(path) << "\n";
         return false;
     };
 
@@ -254,7 +273,7 @@ int run_program(const std::vector<std::string>& args, const GameSetup& setup, st
         } else {
             std::ofstream f(opt.dump, std::ios::binary);
             if (!f || !(f << text)) {
-                err << "oskara: cannot write the dump to " << opt.dump << "\n";
+                err << "oskara: cannot write the dump to " << shown(opt.dump) << "\n";
                 return 1;
             }
         }

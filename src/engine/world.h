@@ -194,6 +194,9 @@ class World {
     const DrawState& draw_state() const { return draw_state_; }
     DrawList& draw_list() { return draw_list_; }
     const DrawList& draw_list() const { return draw_list_; }
+    // Effects showing at once: one more made at the cap is not shown (it
+    // still draws its seed), so that a save never holds more than its loader takes.
+    static constexpr std::size_t kMaxEffects = 100'000;
     std::vector<Effect>& effects() { return effects_; }
     const std::vector<Effect>& effects() const { return effects_; }
     void add_effect(Effect e);
