@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/save.h"
 #include "support/harness.h"
 
 namespace {
@@ -44,9 +45,9 @@ TEST(PlayLimits, EffectsStopAtTheCapThatTheSaveLoaderTakes) {
     eng::Self s = h.self(h.make(t));
     for (std::size_t n = 0; n < eng::World::kMaxEffects + 10; ++n)
         s.effect(eng::EffectKind::Spark, 0, 0, eng::EffectSize::Large, 255);
-    // The save loader takes at most 100,000 effects.
-    EXPECT_EQ(eng::World::kMaxEffects, 100'000u);
     EXPECT_EQ(h.world.effects().size(), 100'000u);
+    // And the save of them loads.
+    EXPECT_NO_THROW(eng::load_state(h.world, eng::save_state(h.world)));
 }
 
 }  // namespace
