@@ -14,6 +14,7 @@
 #include "core/fighters/template.h"
 #include "core/game_state.h"
 #include "core/player_core.h"
+#include "core/timer_slots.h"
 #include "engine/input.h"
 #include "weapons/shots.h"
 #include "weapons/throws.h"
@@ -112,7 +113,7 @@ void super_power(const Self& self) {
     if (!start_super_power(self, g.powertype, false)) return;
     g.oksuper = 0;
     g.superpow -= 1;
-    self.set_timer(2, kSuperCooldown);
+    self.set_timer(timers::kSuperReady, kSuperCooldown);
 }
 
 // Falling out through the room's bottom edge: health 0 and a scream in
@@ -138,7 +139,7 @@ void joystick_throw(const Self& self, const Throw& shot) {
     if (facing(g.direc))
         throw_shot(self, is(g.iamultra, 1) ? ultra_throw() : shot, is(g.direc, 1) ? 1 : -1);
     g.okshoot = 0;
-    self.set_timer(1, kShotCooldown);
+    self.set_timer(timers::kShotReady, kShotCooldown);
 }
 // A melee swing while standing still and facing, lasting `cooldown` frames.
 void joystick_swing(const Self& self, const Swing& hits, SpriteId right, SpriteId left,
@@ -151,7 +152,7 @@ void joystick_swing(const Self& self, const Swing& hits, SpriteId right, SpriteI
     show(self, r ? right : left);
     swing(self, hits, r, cooldown);
     g.okshoot = 0;
-    self.set_timer(1, cooldown);
+    self.set_timer(timers::kShotReady, cooldown);
 }
 
 // The handlers every fighter of both generations has alike, over its body.
@@ -429,7 +430,7 @@ class PadFighter {
             sprite_by_facing(self, g.direc, m_.look.shoot_r, m_.look.shoot_l);
             if (facing(g.direc)) throw_shot(self, axe_, is(g.direc, 1) ? 1 : -1);
             g.okshoot = 0;
-            self.set_timer(1, kShotCooldown);
+            self.set_timer(timers::kShotReady, kShotCooldown);
         }
         if (in.pad_face_released(2))
             sprite_by_facing(self, g.direc, m_.look.stand_r, m_.look.stand_l);
@@ -440,7 +441,7 @@ class PadFighter {
             show(self, r ? m_.look.strike_r : m_.look.strike_l);
             swing(self, hits_, r, kShotCooldown);
             g.okswing = 0;
-            self.set_timer(0, kShotCooldown);
+            self.set_timer(timers::kSwingRearm, kShotCooldown);
         }
     }
 
@@ -456,7 +457,7 @@ void define_pad_member(eng::Types& types, const PadMember& m) {
     b.sprite(m.look.stand_r)
         .on_create([f](Self& self) { f->create(self); })
         .on_main([f](Self& self) { f->main_update(self); })
-        .on_timer(0, [f](Self& self) { f->rearm_swing(self); })
+        .on_timer(timers::kSwingRearm, [f](Self& self) { f->rearm_swing(self); })
         .on_collision(T::MOVINGFLOOR, [f](Self& self, Self& fl) { f->ride_contact(self, fl); })
         .on_collision(T::ONEWAYFLOOR, [f](Self& self, Self& fl) { f->ride_contact(self, fl); })
         .on_collision(T::SPRINGPAD, [f](Self& self, Self&) { f->spring(self); })

@@ -7,6 +7,7 @@
 #include "assets/type_ids.h"
 #include "core/fighters/body_rules.h"
 #include "core/game_state.h"
+#include "core/timer_slots.h"
 #include "engine/input.h"
 #include "weapons/shots.h"
 
@@ -70,7 +71,7 @@ class Fighter {
             if (!is(g.iamultra, 1) && p_.after_shot) p_.after_shot(self);
         }
         g.okshoot = 0;
-        self.set_timer(1, p_.shot_cooldown);
+        self.set_timer(timers::kShotReady, p_.shot_cooldown);
     }
 
     void super_power(Self& self, bool joystick) const {
@@ -79,7 +80,7 @@ class Fighter {
         if (!start_super_power(self, g.powertype, false)) return;
         g.oksuper = 0;
         g.superpow -= 1;
-        self.set_timer(2, p_.super_cooldown);
+        self.set_timer(timers::kSuperReady, p_.super_cooldown);
     }
 
     // Contacts.
@@ -256,7 +257,7 @@ void bank_combo(const eng::Self& self, double display) {
     self.add_score(g.newcomboscore);
     g.enemygothit = 0;
     g.newcomboscore = 0;
-    self.set_timer(3, display);
+    self.set_timer(timers::kComboDisplay, display);
 }
 
 void hurt_by_hazard(const eng::Self& self) {
@@ -267,9 +268,9 @@ void hurt_by_hazard(const eng::Self& self) {
 }
 
 void ready_timers(eng::TypeBuilder& b) {
-    b.on_timer(1, [](Self& self) { self.game().okshoot = 1; })
-        .on_timer(2, [](Self& self) { self.game().oksuper = 1; })
-        .on_timer(3, [](Self& self) {
+    b.on_timer(timers::kShotReady, [](Self& self) { self.game().okshoot = 1; })
+        .on_timer(timers::kSuperReady, [](Self& self) { self.game().oksuper = 1; })
+        .on_timer(timers::kComboDisplay, [](Self& self) {
             self.with_all(T::DRAWCOMBOSYSTEM, [](Self& combo) { combo.destroy(); });
         });
 }

@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/player_core.h"
 #include "core/player_two/body.h"
+#include "core/timer_slots.h"
 
 namespace game {
 
@@ -16,9 +17,9 @@ using eng::Self;
 
 namespace {
 
-// The anchor's countdowns; the fighters use 1 and 2 for themselves.
-constexpr int kComboTimer = 0;
-constexpr int kLayerTimer = 11;
+// The anchor's countdowns, apart from the fighters' (core/timer_slots.h).
+constexpr int kComboTimer = timers::kTwoComboClear;
+constexpr int kLayerTimer = timers::kTwoRelicLayer;
 constexpr double kComboClear = 600;  // frames after the last main-floor contact
 constexpr double kLayerAfterEntry = 100;
 constexpr double kRelicFlash = 8;

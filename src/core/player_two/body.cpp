@@ -7,6 +7,7 @@
 #include "assets/type_ids.h"
 #include "core/fighters/body_rules.h"
 #include "core/game_state.h"
+#include "core/timer_slots.h"
 #include "engine/input.h"
 #include "weapons/shots.h"
 
@@ -79,7 +80,7 @@ void TwoBody::shoot(Self& self) const {
     if (is(g.directwo, 1)) throw_shot(self, p_.shot, 1);
     if (is(g.directwo, -1)) throw_shot(self, p_.shot, -1);
     g.okshoottwo = 0;
-    self.set_timer(1, p_.shot_cooldown);
+    self.set_timer(timers::kTwoShotReady, p_.shot_cooldown);
 }
 
 void TwoBody::super_power(Self& self) const {
@@ -88,7 +89,7 @@ void TwoBody::super_power(Self& self) const {
     if (!start_super_power(self, g.powertypetwo, true)) return;
     g.oksupertwo = 0;
     g.superpowtwo -= 1;
-    self.set_timer(2, p_.super_cooldown);
+    self.set_timer(timers::kTwoSuperReady, p_.super_cooldown);
 }
 
 void TwoBody::spring(Self& self) const {
@@ -102,8 +103,8 @@ eng::TypeBuilder define_two_fighter(eng::Types& types, const TwoProfile& p) {
     t.parent(T::PLAYERDUMMYTWO)
         .on_create([b](Self& self) { b->create(self); })
         .on_main([b](Self& self) { b->main_update(self); })
-        .on_timer(1, [](Self& self) { self.game().okshoottwo = 1; })
-        .on_timer(2, [](Self& self) { self.game().oksupertwo = 1; })
+        .on_timer(timers::kTwoShotReady, [](Self& self) { self.game().okshoottwo = 1; })
+        .on_timer(timers::kTwoSuperReady, [](Self& self) { self.game().oksupertwo = 1; })
         .on_joy_button(2, kTwoJump, [b](Self& self) { b->jump(self); })
         .on_joy_button(2, kTwoShot, [b](Self& self) { b->shoot(self); })
         .on_joy_button(2, p.four_button ? kTwoSuperFour : kTwoSuper,

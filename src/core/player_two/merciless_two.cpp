@@ -9,6 +9,7 @@
 #include "core/fighters/body_rules.h"
 #include "core/game_state.h"
 #include "core/player_two/body.h"
+#include "core/timer_slots.h"
 #include "engine/input.h"
 
 namespace game {
@@ -108,7 +109,7 @@ void strike(const TwoBody& b, Self& self) {
     if (const Swing* s = swing_of(T::MERCILESSTWO))
         swing(self, *s, right, b.profile().strike_cooldown);
     g.okshoottwo = 0;
-    self.set_timer(1, b.profile().strike_cooldown);
+    self.set_timer(timers::kTwoShotReady, b.profile().strike_cooldown);
 }
 
 // Button 8, once the fighter has been out of view 0: a new player two at
