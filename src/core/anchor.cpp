@@ -7,6 +7,7 @@
 #include "core/fighters/roster.h"
 #include "core/game_state.h"
 #include "core/player_core.h"
+#include "core/timer_slots.h"
 
 namespace game {
 
@@ -14,12 +15,11 @@ using eng::Self;
 
 namespace {
 
-// The anchor's own countdowns. The fighters handle timers 0 to 3 and 11, so
-// the anchor's must be others, or a fighter's handler would replace it.
-constexpr int kStageEndTimer = 10;
-constexpr int kFlashTimerLayer4 = 4;
-constexpr int kFlashTimerLayer3 = 5;
-constexpr int kFlashTimerLayer7 = 6;
+// The anchor's own countdowns, apart from the fighters' (core/timer_slots.h).
+constexpr int kStageEndTimer = timers::kStageEnd;
+constexpr int kFlashTimerLayer4 = timers::kRelicLayer4;
+constexpr int kFlashTimerLayer3 = timers::kRelicLayer3;
+constexpr int kFlashTimerLayer7 = timers::kRelicLayer7;
 constexpr int kRelicFlash = 4;  // frames a relic's layer shows
 constexpr int kSabreEnd = 240;  // frames from the sabre to the world map
 

@@ -50,9 +50,8 @@ void draw_band(const Self& self) {
     if (g.twoplayer == 0 && g.pone == 4) self.draw_text(vx + 116, vy + 34, "Rivur ovo Zuvoro");
 }
 
-// Player one's death: the scream, the death effect at every player-one
-// instance (which takes the life), the second restart timer; then the HUD
-// goes and player one is deactivated.
+}  // namespace
+
 void death_sequence(const Self& self) {
     self.create_at(T::ISCREAM, 0, 0);
     self.with_all(T::PLAYERDUMMY,
@@ -61,8 +60,6 @@ void death_sequence(const Self& self) {
     self.destroy();
     self.deactivate_type(T::PLAYERDUMMY);
 }
-
-}  // namespace
 
 void define_hud(eng::World& world) {
     eng::Types& types = world.types();

@@ -35,6 +35,11 @@ void define_anchor(eng::World& world);
 void define_pickups(eng::World& world);
 void define_hurt(eng::World& world);
 void define_hud(eng::World& world);
+// Player one's death, run by the instance that ends it (the HUD at no
+// health, a fighter that a hazard kills): the scream, the death effect at
+// every player-one instance (which takes the life), the second restart
+// timer; then `self` goes and player one is deactivated.
+void death_sequence(const eng::Self& self);
 // Player one's stomps and side contacts on the enemy kinds, the combo
 // display, and the stompable walkers.
 void define_stomps(eng::World& world);

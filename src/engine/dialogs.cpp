@@ -1,5 +1,7 @@
 #include "engine/dialogs.h"
 
+#include <ostream>
+
 #include "engine/save.h"
 #include "engine/self.h"
 
@@ -16,6 +18,11 @@ bool ScriptedDialogs::ask_yes_no(const std::string& question) {
     shown_.push_back(question);
     auto a = next();
     return a && a->kind == DialogAnswer::Yes;
+}
+
+void ScriptedDialogs::notice(const std::string& text) {
+    shown_.push_back(text);
+    if (notices_) *notices_ << "oskara: " << text << "\n";
 }
 
 void ScriptedDialogs::message(const std::string& text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,22 +34,25 @@ class Dialogs {
 };
 
 // Headless dialogs take the answers that the input script queued, and
-// answer no or cancel when none is queued.
+// answer no or cancel when none is queued. The engine's notices also go to
+// `notices` (standard error in a run), so a refused save is never silent.
 class ScriptedDialogs : public Dialogs {
    public:
-    explicit ScriptedDialogs(std::deque<DialogAnswer>& queue) : queue_(queue) {}
+    explicit ScriptedDialogs(std::deque<DialogAnswer>& queue, std::ostream* notices = nullptr)
+        : queue_(queue), notices_(notices) {}
     bool ask_yes_no(const std::string& question) override;
     void message(const std::string& text) override;
     std::optional<std::string> prompt_text(const std::string& question,
                                            const std::string& preset) override;
     std::optional<std::string> choose_file(const std::string& title,
                                            const std::vector<std::string>& choices) override;
-    void notice(const std::string& text) override { shown_.push_back(text); }
+    void notice(const std::string& text) override;
     const std::vector<std::string>& shown() const { return shown_; }
 
    private:
     std::optional<DialogAnswer> next();
     std::deque<DialogAnswer>& queue_;
+    std::ostream* notices_;
     std::vector<std::string> shown_;  // every question and message, for tests
 };
 

@@ -88,6 +88,9 @@ ordered_json dump_state(const World& w) {
     for (const auto& st : w.sounds().started())
         started.push_back({{"frame", st.frame}, {"sound", w.catalog().sounds.name(st.sound)}});
     d["sounds_started"] = started;
+    ordered_json counts = ordered_json::object();
+    for (const auto& [s, n] : w.sounds().start_counts()) counts[w.catalog().sounds.name(s)] = n;
+    d["sound_start_counts"] = counts;
     return d;
 }
 

@@ -12,6 +12,7 @@ void World::step(const DeviceState& devices) {
     if (ended_) return;
     input_.sample(devices);
     locate_mouse();
+    sounds_.begin_frame();
 
     phase_ = Phase::Early;
     each_in_snapshot([&](Instance* i) { run(i, Slot::EarlyUpdate); });
@@ -432,6 +433,9 @@ void World::phase_end() {
             break;
     }
     compact();
+    const auto saves = std::move(saves_);
+    saves_.clear();
+    for (const auto& save : saves) save(*this);
 }
 
 void World::compact() {

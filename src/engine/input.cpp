@@ -1,7 +1,10 @@
 #include "engine/input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+
+#include "engine/messages.h"
 
 namespace eng {
 
@@ -276,27 +279,94 @@ InputScript InputScript::parse(const std::string& text) {
         Line line;
         const auto dash = range.find('-');
         if (!parse_frame(range.substr(0, dash), line.first))
-            fail("bad frame number '" + range + "'");
+            fail("bad frame number '" + shown(range) + "'");
         line.last = line.first;
         if (dash != std::string::npos && !parse_frame(range.substr(dash + 1), line.last))
-            fail("bad frame range '" + range + "'");
-        if (line.last < line.first) fail("frame range ends before it starts: '" + range + "'");
+            fail("bad frame range '" + shown(range) + "'");
+        if (line.last < line.first)
+            fail("frame range ends before it starts: '" + shown(range) + "'");
         std::string tok;
         bool any = false;
         while (words >> tok) {
-            if (!apply_token(tok, line.held, line.answers)) fail("unknown input '" + tok + "'");
+            if (!apply_token(tok, line.held, line.answers))
+                fail("unknown input '" + shown(tok) + "'");
             any = true;
         }
         if (!any) fail("no inputs after the frame range");
         script.lines_.push_back(std::move(line));
     }
+    std::vector<std::size_t> all(script.lines_.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    script.root_ = script.build(all);
     return script;
 }
 
+// The centre is the median of the lines' ends, so that at most half of the
+// lines lie wholly on either side: the tree is at most log2(n) + 1 deep.
+std::size_t InputScript::build(std::vector<std::size_t>& lines) {
+    if (lines.empty()) return kNone;
+    std::vector<std::int64_t> ends;
+    ends.reserve(lines.size() * 2);
+    for (const std::size_t i : lines) {
+        ends.push_back(lines_[i].first);
+        ends.push_back(lines_[i].last);
+    }
+    const auto mid = ends.begin() + static_cast<std::ptrdiff_t>(ends.size() / 2);
+    std::nth_element(ends.begin(), mid, ends.end());
+    const std::int64_t centre = *mid;
+    std::vector<std::size_t> before, after, here;
+    for (const std::size_t i : lines) {
+        if (lines_[i].last < centre)
+            before.push_back(i);
+        else if (lines_[i].first > centre)
+            after.push_back(i);
+        else
+            here.push_back(i);
+    }
+    lines.clear();
+    lines.shrink_to_fit();
+    const std::size_t n = nodes_.size();
+    nodes_.push_back({centre, kNone, kNone, by_first_.size(), here.size()});
+    std::stable_sort(here.begin(), here.end(), [&](std::size_t a, std::size_t b) {
+        return lines_[a].first < lines_[b].first;
+    });
+    by_first_.insert(by_first_.end(), here.begin(), here.end());
+    std::stable_sort(here.begin(), here.end(),
+                     [&](std::size_t a, std::size_t b) { return lines_[a].last > lines_[b].last; });
+    by_last_.insert(by_last_.end(), here.begin(), here.end());
+    const std::size_t b = build(before);
+    const std::size_t a = build(after);
+    nodes_[n].before = b;
+    nodes_[n].after = a;
+    return n;
+}
+
 DeviceState InputScript::state_at(std::int64_t frame, std::deque<DialogAnswer>* answers) const {
+    // The lines that cover the frame: from each node on the way down, those
+    // that reach it (a prefix of one of the node's orders).
+    std::vector<std::size_t> hits;
+    for (std::size_t n = root_; n != kNone;) {
+        const Node& node = nodes_[n];
+        const std::size_t end = node.begin + node.count;
+        if (frame < node.centre) {
+            for (std::size_t k = node.begin; k < end && lines_[by_first_[k]].first <= frame; ++k)
+                hits.push_back(by_first_[k]);
+            n = node.before;
+        } else if (frame > node.centre) {
+            for (std::size_t k = node.begin; k < end && lines_[by_last_[k]].last >= frame; ++k)
+                hits.push_back(by_last_[k]);
+            n = node.after;
+        } else {
+            hits.insert(hits.end(), by_first_.begin() + static_cast<std::ptrdiff_t>(node.begin),
+                        by_first_.begin() + static_cast<std::ptrdiff_t>(end));
+            break;
+        }
+    }
+    // Merged in file order, as the script reads.
+    std::sort(hits.begin(), hits.end());
     DeviceState s;
-    for (const auto& line : lines_) {
-        if (frame < line.first || frame > line.last) continue;
+    for (const std::size_t i : hits) {
+        const Line& line = lines_[i];
         merge(s, line.held);
         if (answers && frame == line.first)
             for (const auto& a : line.answers) answers->push_back(a);

@@ -131,7 +131,9 @@ class InputScript {
     static InputScript parse(const std::string& text);
 
     // The devices' state on frame `frame`; answers that the script queues
-    // on that frame are appended to `answers`.
+    // on that frame are appended to `answers`. Frames may be asked in any
+    // order; one costs the lines that cover it and the log of the script's
+    // length, never a walk over the whole script.
     DeviceState state_at(std::int64_t frame, std::deque<DialogAnswer>* answers) const;
 
    private:
@@ -140,7 +142,22 @@ class InputScript {
         DeviceState held;
         std::vector<DialogAnswer> answers;
     };
+    // A centred interval tree over the lines' ranges: a node holds the lines
+    // that cover its centre; the lines wholly before it lie in `before`, those
+    // wholly after in `after`.
+    struct Node {
+        std::int64_t centre = 0;
+        std::size_t before = kNone, after = kNone;
+        std::size_t begin = 0, count = 0;  // its lines in by_first_ and by_last_
+    };
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t build(std::vector<std::size_t>& lines);
+
     std::vector<Line> lines_;
+    std::vector<Node> nodes_;
+    // Each node's lines, by first frame rising and by last frame falling.
+    std::vector<std::size_t> by_first_, by_last_;
+    std::size_t root_ = kNone;
 };
 
 }  // namespace eng

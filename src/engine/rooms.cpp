@@ -160,6 +160,10 @@ void World::request_load(std::function<void(World&)> apply) {
     pending_ = Pending{Pending::Load, "", std::move(apply)};
 }
 
+void World::request_save(std::function<void(World&)> save) {
+    saves_.push_back(std::move(save));
+}
+
 void World::replace_state(const RoomDef& room, std::vector<std::unique_ptr<Instance>> instances,
                           std::int64_t next_id) {
     for (auto& owned : instances_) owned->alive = false;

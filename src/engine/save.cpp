@@ -17,6 +17,7 @@
 #include <set>
 
 #include "engine/dialogs.h"
+#include "engine/messages.h"
 #include "engine/self.h"
 #include "engine/user_data.h"
 
@@ -32,10 +33,12 @@ constexpr int kMaxDepth = 16;
 constexpr std::size_t kMaxJsonValues = 8'000'000;
 constexpr std::size_t kMaxInstances = 200'000;
 constexpr std::size_t kMaxInstanceValues = 4096;
-constexpr std::size_t kMaxEffects = 100'000;
+constexpr std::size_t kMaxEffects = World::kMaxEffects;  // as many as play keeps
 constexpr std::size_t kMaxName = 1024;
 constexpr std::int64_t kMaxFrame = std::int64_t{1} << 53;
 constexpr double kMaxRoomSide = 1e7;
+constexpr double kMinColour = std::numeric_limits<int>::min();
+constexpr double kMaxColour = std::numeric_limits<int>::max();
 
 // --- writing ------------------------------------------------------------------
 
@@ -43,6 +46,12 @@ constexpr double kMaxRoomSide = 1e7;
 // is written as 0 so that the save can still be loaded.
 double finite(double v) {
     return std::isfinite(v) ? v : 0.0;
+}
+
+// A tint as written: within the range the loader takes (a colour is drawn
+// as an int), so that every save can be loaded again.
+double tint(double v) {
+    return std::clamp(finite(v), kMinColour, kMaxColour);
 }
 
 std::string hex64(std::uint64_t v) {
@@ -81,7 +90,7 @@ ordered_json instance_json(const World& w, const Instance& i) {
     j["image_xscale"] = finite(i.image_xscale);
     j["image_yscale"] = finite(i.image_yscale);
     j["image_angle"] = finite(i.image_angle);
-    j["image_blend"] = finite(i.image_blend);
+    j["image_blend"] = tint(i.image_blend);
     j["image_alpha"] = finite(i.image_alpha);
     j["visible"] = i.visible;
     j["solid"] = i.solid;
@@ -199,9 +208,92 @@ int catalogue_name(const Table& table, const json& v, const std::string& where, 
     const std::string name = text(v, where);
     const int id = table.find(name);
     if (id < 0 || !table.has(id))
-        refuse(where, std::string("the game has no ") + what + " '" + name + "'");
+        refuse(where, std::string("the game has no ") + what + " '" + shown(name) + "'");
     return id;
 }
+
+// The parser's words on a fault, with the token it quotes (from the file,
+// and of any length) as messages show outside text.
+std::string json_error(const json::exception& e) {
+    const std::string what = e.what();
+    const auto quote = what.find('\'');
+    if (quote == std::string::npos) return shown(what, what.size());
+    return shown(what.substr(0, quote), quote) + shown(what.substr(quote));
+}
+
+// The limits that need only the text's shape, checked in one pass before
+// any document is built, so that the check takes time in proportion to the
+// text however it is shaped: the nesting depth, the count of JSON events
+// (values, keys and the ends of lists and objects), and the length of the
+// top-level lists that have a cap of their own.
+class ShapeCheck {
+   public:
+    bool null() { return value(); }
+    bool boolean(bool) { return value(); }
+    bool number_integer(json::number_integer_t) { return value(); }
+    bool number_unsigned(json::number_unsigned_t) { return value(); }
+    bool number_float(json::number_float_t, const json::string_t&) { return value(); }
+    bool string(json::string_t&) { return value(); }
+    bool binary(json::binary_t&) { return value(); }
+    bool start_object(std::size_t) { return open(false); }
+    bool start_array(std::size_t) { return open(true); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(json::string_t& k) {
+        count();
+        if (depth_ == 1) {
+            next_cap_ = nullptr;
+            for (const ListCap& c : kCaps)
+                if (k == c.name) next_cap_ = &c;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const json::exception& e) {
+        throw LoadError{"the save is not valid JSON (" + json_error(e) + ")"};
+    }
+
+   private:
+    struct ListCap {
+        const char* name;
+        std::size_t max;
+    };
+    static constexpr ListCap kCaps[] = {{"instances", kMaxInstances}, {"effects", kMaxEffects}};
+
+    void count() {
+        if (++events_ > kMaxJsonValues) throw LoadError{"the save holds too many values"};
+    }
+    // A value, list or object at the current depth.
+    void entry() {
+        count();
+        if (depth_ > kMaxDepth) throw LoadError{"the save is nested too deeply"};
+        if (depth_ == 2 && cap_ && ++entries_ > cap_->max)
+            throw LoadError{std::string(cap_->name) + ": has more than " +
+                            std::to_string(cap_->max) + " entries"};
+    }
+    bool value() {
+        entry();
+        return true;
+    }
+    bool open(bool list) {
+        entry();
+        if (depth_ == 1) {
+            cap_ = list ? next_cap_ : nullptr;
+            entries_ = 0;
+        }
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        count();
+        --depth_;
+        return true;
+    }
+
+    std::size_t events_ = 0, entries_ = 0;
+    int depth_ = 0;
+    const ListCap* next_cap_ = nullptr;  // the cap of the top-level key just read
+    const ListCap* cap_ = nullptr;       // the cap of the top-level list being read
+};
 
 struct Staged {
     std::int64_t frame = 0;
@@ -229,7 +321,8 @@ std::unique_ptr<Instance> read_instance(const World& w, const json& j, const std
     i.id = integer(field(j, "id", where), at(where, "id"), 0, kMaxFrame);
     const std::string type = text(field(j, "type", where), at(where, "type"));
     i.type = w.types().find(type);
-    if (!w.types().has(i.type)) refuse(at(where, "type"), "the game has no type '" + type + "'");
+    if (!w.types().has(i.type))
+        refuse(at(where, "type"), "the game has no type '" + shown(type) + "'");
     i.active = flag("active");
     i.x = num("x");
     i.y = num("y");
@@ -250,6 +343,8 @@ std::unique_ptr<Instance> read_instance(const World& w, const json& j, const std
     i.image_yscale = num("image_yscale");
     i.image_angle = num("image_angle");
     i.image_blend = num("image_blend");
+    if (i.image_blend < kMinColour || i.image_blend > kMaxColour)
+        refuse(at(where, "image_blend"), "is out of range");
     i.image_alpha = num("image_alpha");
     i.visible = flag("visible");
     i.solid = flag("solid");
@@ -289,8 +384,8 @@ std::unique_ptr<Instance> read_instance(const World& w, const json& j, const std
     if (values.size() > kMaxInstanceValues) refuse(vw, "has too many values");
     for (const auto& [name, v] : values.items()) {
         const int key = ValueKey::find(name);
-        if (key < 0) refuse(vw, "the game has no value named '" + name.substr(0, 80) + "'");
-        i.values.ref(key) = real(v, vw + "." + name);
+        if (key < 0) refuse(vw, "the game has no value named '" + shown(name) + "'");
+        i.values.ref(key) = real(v, vw + "." + shown(name));
     }
     i.outside_room = flag("outside_room");
     i.outside_views = static_cast<std::uint8_t>(
@@ -317,7 +412,7 @@ Staged read_save_json(World& w, const json& d) {
     const json& room = object(field(d, "room", ""), "room");
     const std::string room_name = text(field(room, "name", "room"), "room.name");
     const RoomDef* def = w.rooms().get(room_name);
-    if (!def) refuse("room", "the game has no room '" + room_name + "'");
+    if (!def) refuse("room", "the game has no room '" + shown(room_name) + "'");
     st.room = *def;
     st.room.width = real(field(room, "width", "room"), "room.width");
     st.room.height = real(field(room, "height", "room"), "room.height");
@@ -341,8 +436,8 @@ Staged read_save_json(World& w, const json& d) {
     const json& globals = object(field(d, "globals", ""), "globals");
     for (const auto& [name, v] : globals.items()) {
         double* slot = w.globals().find(name);
-        if (!slot) refuse("globals", "the game has no global '" + name.substr(0, 80) + "'");
-        st.globals.emplace_back(slot, real(v, "globals." + name));
+        if (!slot) refuse("globals", "the game has no global '" + shown(name) + "'");
+        st.globals.emplace_back(slot, real(v, "globals." + shown(name)));
     }
     for (const GlobalSlot& slot : w.globals().slots())
         if (!globals.contains(slot.name)) refuse("globals", "lacks '" + slot.name + "'");
@@ -474,13 +569,16 @@ Staged read_save_json(World& w, const json& d) {
 void apply(World& w, Staged& st) {
     // Frame stamps move with the clock: the next frame to run now stands
     // where the next frame to run stood when the game was saved.
+    // A stamp moved past the range a save holds stays at its end: that far
+    // from the clock, it means the same, and the next save can be loaded.
     const std::int64_t shift = (w.frame() + 1) - st.frame;
+    auto move = [shift](std::int64_t& f) { f = std::clamp(f + shift, -kMaxFrame, kMaxFrame); };
     for (auto& inst : st.instances) {
-        for (auto& f : inst->timer_set_frame) f += shift;
-        inst->timeline.set_in_phase += shift;
-        inst->put_back_frame += shift;
+        for (auto& f : inst->timer_set_frame) move(f);
+        move(inst->timeline.set_in_phase);
+        move(inst->put_back_frame);
     }
-    for (auto& [s, voice] : st.voices) voice.started += shift;
+    for (auto& [s, voice] : st.voices) move(voice.started);
 
     w.replace_state(st.room, std::move(st.instances), st.next_id);
     w.views() = st.views;
@@ -598,17 +696,13 @@ std::string save_state(const World& w) {
 
 void load_state(World& w, const std::string& text) {
     if (text.size() > kMaxSaveBytes) throw LoadError{"the save is larger than 32 MiB"};
-    std::size_t count = 0;
-    const json::parser_callback_t guard = [&count](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxDepth) throw LoadError{"the save is nested too deeply"};
-        if (++count > kMaxJsonValues) throw LoadError{"the save holds too many values"};
-        return true;
-    };
+    ShapeCheck shape;
+    json::sax_parse(text, &shape);
     json d;
     try {
-        d = json::parse(text, guard);
+        d = json::parse(text);
     } catch (const json::exception& e) {
-        throw LoadError{std::string("the save is not valid JSON (") + e.what() + ")"};
+        throw LoadError{"the save is not valid JSON (" + json_error(e) + ")"};
     }
     auto staged = std::make_shared<Staged>(read_save_json(w, d));
     w.request_load([staged](World& world) { apply(world, *staged); });
@@ -652,16 +746,22 @@ std::vector<std::string> list_saves() {
 
 void write_save(const std::string& file_name, const std::string& text) {
     if (!is_save_file_name(file_name))
-        throw LoadError{"'" + file_name.substr(0, 80) + "' is not a name for a save"};
+        throw LoadError{"'" + shown(file_name) + "' is not a name for a save"};
+    // What the loader would refuse is not written, and the earlier save of
+    // the name stays.
+    if (text.size() > kMaxSaveBytes)
+        throw LoadError{
+            "the save would be larger than 32 MiB, more than the game can load; no file was "
+            "changed"};
     const std::string dir = saves_dir_or_refuse();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) throw LoadError{"cannot make the saves folder " + dir + ": " + ec.message()};
+    if (ec) throw LoadError{"cannot make the saves folder " + shown(dir) + ": " + ec.message()};
     const std::string path = dir + "/" + file_name;
     const std::string tmp = dir + "/." + file_name + ".tmp";
     std::filesystem::remove(tmp, ec);  // a stale one (or a link planted there) goes first
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) throw LoadError{"cannot write " + tmp + ": " + std::strerror(errno)};
+    if (fd < 0) throw LoadError{"cannot write " + shown(tmp) + ": " + std::strerror(errno)};
     const char* p = text.data();
     size_t left = text.size();
     int err = 0;
@@ -683,7 +783,7 @@ void write_save(const std::string& file_name, const std::string& text) {
     }
     if (err) {
         std::filesystem::remove(tmp, ec);
-        throw LoadError{"cannot write the save " + path + ": " + std::strerror(err)};
+        throw LoadError{"cannot write the save " + shown(path) + ": " + std::strerror(err)};
     }
     // The rename itself is made lasting too.
     if (const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
@@ -694,37 +794,54 @@ void write_save(const std::string& file_name, const std::string& text) {
 
 std::string read_save(const std::string& file_name) {
     if (!is_save_file_name(file_name))
-        throw LoadError{"'" + file_name.substr(0, 80) + "' is not the name of a save"};
+        throw LoadError{"'" + shown(file_name) + "' is not the name of a save"};
     const std::string path = saves_dir_or_refuse() + "/" + file_name;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) throw LoadError{"there is no save " + path};
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw LoadError{"there is no save " + shown(path)};
     const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxSaveBytes) throw LoadError{path + " is larger than 32 MiB"};
+    if (ec || size > kMaxSaveBytes) throw LoadError{shown(path) + " is larger than 32 MiB"};
     std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        const int err = errno;
+        throw LoadError{shown(path) + " cannot be read: " + std::strerror(err)};
+    }
     std::string data(static_cast<size_t>(size) + 1, '\0');  // one more shows a file that grew
     in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    if (in.bad()) throw LoadError{"cannot read " + path};
+    if (in.bad()) throw LoadError{shown(path) + " cannot be read"};
     data.resize(static_cast<size_t>(in.gcount()));
-    if (data.size() > kMaxSaveBytes) throw LoadError{path + " is larger than 32 MiB"};
+    if (data.size() > kMaxSaveBytes) throw LoadError{shown(path) + " is larger than 32 MiB"};
     return data;
 }
 
 // --- what handlers call ------------------------------------------------------------
 
-bool Scope::save_game(const std::string& typed_name) const {
-    Dialogs* dialogs = w_->dialogs();
-    const auto name = safe_save_name(typed_name);
-    if (!name) {
-        if (dialogs) dialogs->notice("A save needs a name with letters or digits.");
-        return false;
-    }
+namespace {
+
+bool save_and_tell(World& w, const std::string& file_name) {
     try {
-        write_save(*name, save_state(*w_));
+        write_save(file_name, save_state(w));
         return true;
     } catch (const LoadError& e) {
-        if (dialogs) dialogs->notice("The game was not saved: " + e.message);
+        if (Dialogs* dialogs = w.dialogs()) dialogs->notice("The game was not saved: " + e.message);
         return false;
     }
+}
+
+}  // namespace
+
+bool Scope::save_game(const std::string& typed_name) const {
+    const auto name = safe_save_name(typed_name);
+    if (!name) {
+        if (Dialogs* dialogs = w_->dialogs())
+            dialogs->notice("A save needs a name with letters or digits.");
+        return false;
+    }
+    if (w_->stepping()) {
+        w_->request_save([file = *name](World& w) { save_and_tell(w, file); });
+        return true;
+    }
+    return save_and_tell(*w_, *name);
 }
 
 bool Scope::load_game(const std::string& file_name) const {
@@ -733,8 +850,7 @@ bool Scope::load_game(const std::string& file_name) const {
         return true;
     } catch (const LoadError& e) {
         if (Dialogs* dialogs = w_->dialogs())
-            dialogs->notice("The save " + file_name.substr(0, 80) +
-                            " cannot be loaded: " + e.message);
+            dialogs->notice("The save " + shown(file_name) + " cannot be loaded: " + e.message);
         return false;
     }
 }

@@ -165,7 +165,10 @@ class Scope {
 
     // Saving and loading the whole game (engine/save.h): a name typed by the
     // player, a file name from choose_save. A refusal is shown as a notice
-    // and gives false; a load takes effect at the end of the frame.
+    // and gives false. Both take effect at the end of the frame, when the
+    // save holds the state the next frame starts from: a save made in a
+    // handler gives true once its name is sound, and a refused write is told
+    // then.
     bool save_game(const std::string& typed_name) const;
     bool load_game(const std::string& file_name) const;
 

@@ -14,7 +14,14 @@ void Sounds::play(SoundId s, std::int64_t frame, bool loop) {
     if (!catalog_ || !catalog_->sounds.has(s)) return;
     voices_[s] = Voice{frame, loop};
     started_.push_back({frame, s});
+    ++start_counts_[s];
+    ++all_starts_;
     if (backend_) backend_->play(s, loop);
+}
+
+std::int64_t Sounds::starts(SoundId s) const {
+    const auto it = start_counts_.find(s);
+    return it == start_counts_.end() ? 0 : it->second;
 }
 
 void Sounds::stop(SoundId s) {

@@ -52,7 +52,16 @@ class Sounds {
 
     const std::map<SoundId, Voice>& voices() const { return voices_; }
     const std::map<SoundId, Replacement>& replaced() const { return replaced_; }
+    // The sounds started since the current frame began, in order; earlier
+    // frames' starts are kept only as counts, so that the record stays the
+    // same size however long the game runs.
     const std::vector<Start>& started() const { return started_; }
+    void begin_frame() { started_.clear(); }
+    // How often each sound was started in the run (a record for the state
+    // dump and tests; not game state).
+    const std::map<SoundId, std::int64_t>& start_counts() const { return start_counts_; }
+    std::int64_t starts(SoundId s) const;
+    std::int64_t starts() const { return all_starts_; }
     // A loaded game's sounds: the output is stopped, the replacements are
     // read again and the voices start again from their beginnings (the
     // logic keeps the saved start frames and lengths).
@@ -64,6 +73,8 @@ class Sounds {
     std::map<SoundId, Voice> voices_;
     std::map<SoundId, Replacement> replaced_;
     std::vector<Start> started_;
+    std::map<SoundId, std::int64_t> start_counts_;
+    std::int64_t all_starts_ = 0;
 };
 
 // What a sound device does with the logic's decisions.

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/messages.h"
+
 namespace eng {
 
 namespace {
@@ -14,9 +16,18 @@ namespace {
 using nlohmann::json;
 
 constexpr std::uintmax_t kMaxRoomFile = 64u << 20;
+// Group layers inside group layers: deeper nesting is refused before it is
+// followed, so no file can drive the reading into a stack overflow.
+constexpr int kMaxGroupDepth = 16;
 
 [[noreturn]] void refuse(const std::string& file, const std::string& why) {
-    throw LoadError{file + ": " + why};
+    throw LoadError{shown(file) + ": " + why};
+}
+
+// A JSON library message, which quotes the token it stopped at: its own
+// words and a line's worth of the token.
+std::string json_why(const json::exception& e) {
+    return shown(e.what(), 3 * kShownChars);
 }
 
 double number(const json& j, const char* key, const std::string& file, const std::string& where) {
@@ -53,6 +64,15 @@ void each_property(const json& owner, const std::string& file, const std::string
     }
 }
 
+// A colour property (blue-high, 24 bits), or refuse: a value beyond them
+// could not even be turned into an int.
+double prop_colour(const json& p, const std::string& file, const std::string& name) {
+    const double v = prop_number(p, file, name);
+    if (!(v >= 0 && v <= 16777215))
+        refuse(file, "property '" + name + "' must be a colour from 0 to 16777215");
+    return v;
+}
+
 const char* const kInstanceFields[] = {"visible",     "solid",       "image_xscale", "image_yscale",
                                        "image_angle", "image_blend", "image_alpha",  "image_speed",
                                        "image_index", "depth"};
@@ -60,7 +80,7 @@ const char* const kInstanceFields[] = {"visible",     "solid",       "image_xsca
 void map_property(RoomDef& room, const std::string& name, const json& p, const std::string& file,
                   const Catalog& catalog) {
     if (name == "colour") {
-        room.colour = static_cast<int>(prop_number(p, file, name));
+        room.colour = static_cast<int>(prop_colour(p, file, name));
         return;
     }
     const auto dot = name.find('.');
@@ -96,6 +116,12 @@ void map_property(RoomDef& room, const std::string& name, const json& p, const s
                 }
                 if (slot) {
                     *slot = prop_number(p, file, name);
+                    // A view's rectangle and port are never empty: the save
+                    // loader refuses such a view.
+                    const bool size =
+                        slot == &v.w || slot == &v.h || slot == &v.port_w || slot == &v.port_h;
+                    if (size && !(*slot > 0))
+                        refuse(file, "property '" + name + "' must be above 0");
                     return;
                 }
             } else {
@@ -104,7 +130,7 @@ void map_property(RoomDef& room, const std::string& name, const json& p, const s
                 if (field == "background") {
                     const std::string bg = prop_string(p, file, name);
                     l.background = catalog.backgrounds.find(bg);
-                    if (l.background < 0) refuse(file, "unknown background '" + bg + "'");
+                    if (l.background < 0) refuse(file, "unknown background '" + shown(bg) + "'");
                     return;
                 }
                 bool* flag = field == "visible"      ? &l.visible
@@ -131,10 +157,11 @@ void map_property(RoomDef& room, const std::string& name, const json& p, const s
             }
         }
     }
-    refuse(file, "unknown map property '" + name + "'");
+    refuse(file, "unknown map property '" + shown(name) + "'");
 }
 
-void read_layers(const json& layers, RoomDef& room, const std::string& file, const Types& types) {
+void read_layers(const json& layers, RoomDef& room, const std::string& file, const Types& types,
+                 int depth = 0) {
     if (!layers.is_array()) refuse(file, "'layers' is not a list");
     for (const json& layer : layers) {
         if (!layer.is_object() || !layer.contains("type") || !layer["type"].is_string())
@@ -142,7 +169,10 @@ void read_layers(const json& layers, RoomDef& room, const std::string& file, con
         const std::string kind = layer["type"].get<std::string>();
         if (kind == "group") {
             if (!layer.contains("layers")) refuse(file, "a group layer has no 'layers'");
-            read_layers(layer["layers"], room, file, types);
+            if (depth >= kMaxGroupDepth)
+                refuse(file,
+                       "group layers nested more than " + std::to_string(kMaxGroupDepth) + " deep");
+            read_layers(layer["layers"], room, file, types, depth + 1);
             continue;
         }
         if (kind != "objectgroup") continue;  // tile and image layers carry no instances
@@ -163,7 +193,8 @@ void read_layers(const json& layers, RoomDef& room, const std::string& file, con
             }
             if (tname.empty()) refuse(file, where + " names no type");
             const TypeId t = types.find(tname);
-            if (t == kNoType) refuse(file, where + " names the unknown type '" + tname + "'");
+            if (t == kNoType)
+                refuse(file, where + " names the unknown type '" + shown(tname) + "'");
             PlacedInstance placed;
             placed.type = t;
             placed.x = number(obj, "x", file, where);
@@ -172,8 +203,10 @@ void read_layers(const json& layers, RoomDef& room, const std::string& file, con
                 const bool known =
                     std::any_of(std::begin(kInstanceFields), std::end(kInstanceFields),
                                 [&](const char* f) { return name == f; });
-                if (!known) refuse(file, where + ": unknown property '" + name + "'");
-                placed.fields.emplace_back(name, prop_number(p, file, name));
+                if (!known) refuse(file, where + ": unknown property '" + shown(name) + "'");
+                placed.fields.emplace_back(name, name == "image_blend"
+                                                     ? prop_colour(p, file, name)
+                                                     : prop_number(p, file, name));
             });
             room.placed.push_back(std::move(placed));
         }
@@ -188,7 +221,7 @@ RoomDef parse_tiled_room(const std::string& text, const std::string& name, const
     try {
         map = json::parse(text);
     } catch (const json::exception& e) {  // a parse error, or a number such as 1e999
-        refuse(file, std::string("not valid JSON: ") + e.what());
+        refuse(file, "not valid JSON: " + json_why(e));
     }
     if (!map.is_object()) refuse(file, "not a map object");
     RoomDef room;
@@ -209,7 +242,7 @@ RoomDef parse_tiled_room(const std::string& text, const std::string& name, const
         if (!map.contains("layers")) refuse(file, "the map has no 'layers'");
         read_layers(map["layers"], room, file, types);
     } catch (const json::exception& e) {
-        refuse(file, std::string("malformed map: ") + e.what());
+        refuse(file, "malformed map: " + json_why(e));
     }
     return room;
 }
@@ -249,8 +282,9 @@ void load_room_folder(const std::string& dir, Rooms& rooms, const Types& types,
         std::string room;
         if (!(words >> room)) continue;
         if (!rooms.get(room))
-            throw LoadError{(fs::path(dir) / "order.txt").string() + " line " +
-                            std::to_string(number_of_line) + ": unknown room '" + room + "'"};
+            throw LoadError{shown((fs::path(dir) / "order.txt").string()) + " line " +
+                            std::to_string(number_of_line) + ": unknown room '" + shown(room) +
+                            "'"};
         order.push_back(room);
     }
     rooms.set_order(order);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/self.h"
 
@@ -434,8 +435,22 @@ void World::set_lives(double v) {
 
 // --- services ----------------------------------------------------------------
 
+namespace {
+
+// An instance's tint as the int a draw command carries. Game code may write
+// any double there: it is held to the int range, and one that is not finite
+// draws as 0, as a save writes it, so that a loaded game looks the same.
+int tint_colour(double blend) {
+    if (!std::isfinite(blend)) return 0;
+    return static_cast<int>(std::clamp(blend, double{std::numeric_limits<int>::min()},
+                                       double{std::numeric_limits<int>::max()}));
+}
+
+}  // namespace
+
 void World::add_effect(Effect e) {
     e.seed = rng_.next();
+    if (effects_.size() >= kMaxEffects) return;
     effects_.push_back(e);
 }
 
@@ -450,7 +465,7 @@ void World::draw_self(const Instance* inst) {
     c.xscale = inst->image_xscale;
     c.yscale = inst->image_yscale;
     c.angle = inst->image_angle;
-    c.colour = static_cast<int>(inst->image_blend);
+    c.colour = tint_colour(inst->image_blend);
     c.alpha = inst->image_alpha;
     record(std::move(c));
 }

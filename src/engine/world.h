@@ -194,6 +194,9 @@ class World {
     const DrawState& draw_state() const { return draw_state_; }
     DrawList& draw_list() { return draw_list_; }
     const DrawList& draw_list() const { return draw_list_; }
+    // Effects showing at once: one more made at the cap is not shown (it
+    // still draws its seed), so that a save never holds more than its loader takes.
+    static constexpr std::size_t kMaxEffects = 100'000;
     std::vector<Effect>& effects() { return effects_; }
     const std::vector<Effect>& effects() const { return effects_; }
     void add_effect(Effect e);
@@ -212,6 +215,10 @@ class World {
     // --- save and load -----------------------------------------------------
     // A load replaces the whole state at the end of the frame.
     void request_load(std::function<void(World&)> apply);
+    // A save requested by a handler is made at the end of the frame, after
+    // the frame's room change or load, so that it holds the state the next
+    // frame starts from. Every request of the frame is made, in order.
+    void request_save(std::function<void(World&)> save);
     std::int64_t next_id() const { return next_id_; }
     // Used by the loader: replaces the running state without any handler.
     void replace_state(const RoomDef& room, std::vector<std::unique_ptr<Instance>> instances,
@@ -311,6 +318,7 @@ class World {
         std::string room;
         std::function<void(World&)> load;
     } pending_;
+    std::vector<std::function<void(World&)>> saves_;
 
     std::int64_t frame_ = 0;
     Phase phase_ = Phase::None;

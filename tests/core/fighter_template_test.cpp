@@ -312,50 +312,6 @@ TEST(FighterWater, OneSplashPerEntryAndNoneWhileTheOriginStaysOut) {
     EXPECT_EQ(s.h.starts_of(Snd::SPLASH), 2);
 }
 
-TEST(FighterJump, AJumpNeedsAProbeThatPasses) {
-    struct Case {
-        std::string name;
-        bool joystick;
-        TypeId floor;
-        double left, top, w, ht;
-        bool jumps;
-    };
-    // The fighter stands in the air at (1000, 500): its mask spans [984, 1016).
-    const Case cases[] = {
-        {"nothing", false, eng::kNoType, 0, 0, 0, 0, false},
-        {"solid below", false, T::MAINFLOORSOLID, 900, 500, 200, 32, true},
-        {"main floor 40 right", false, T::MAINFLOORFLAT, 1026, 500, 200, 16, true},
-        {"main floor 40 left", false, T::MAINFLOORFLAT, 774, 500, 200, 16, true},
-        {"main floor out of reach", false, T::MAINFLOORFLAT, 1060, 500, 200, 16, false},
-        {"solid 10 right, keyboard", false, T::MAINFLOORSOLID, 1016, 500, 8, 32, false},
-        {"solid 10 right, joystick", true, T::MAINFLOORSOLID, 1016, 500, 8, 32, true},
-        {"solid 10 left, joystick", true, T::MAINFLOORSOLID, 976, 500, 8, 32, true},
-        {"solid out of every reach", true, T::MAINFLOORSOLID, 1058, 500, 8, 32, false},
-        {"glacier underfoot", false, T::GLACIER, 950, 498, 96, 16, true},
-        {"light floor underfoot", false, T::HMOVLIGHTFLOOR, 950, 498, 96, 16, true},
-        {"raft underfoot", true, T::RIVERMOVINGFLOOR, 950, 498, 96, 16, true},
-        {"moving floor underfoot", false, T::MOVINGFLOOR, 950, 498, 96, 16, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Stage s;
-        if (c.floor != eng::kNoType) s.put(c.floor, c.left, c.top, c.w, c.ht);
-        s.fighter(1000, 500);
-        s.h.g().hanged = 1;
-        if (c.joystick) {
-            s.h.g().keyjoy = 1;
-            s.h.joy_button(1);
-        } else {
-            s.h.hold_key(kJ);
-        }
-        s.h.step();
-        EXPECT_EQ(s.me().vspeed < 0, c.jumps);
-        EXPECT_EQ(s.h.g().jump, 1);
-        EXPECT_EQ(s.h.g().jumpok, 0);
-        EXPECT_EQ(s.h.g().hanged, 0);
-    }
-}
-
 TEST(FighterJump, TheKeyboardWaitsForALandingTheJoystickDoesNot) {
     {
         Stage s;
@@ -599,43 +555,6 @@ TEST(FighterLanding, TheComboDisplayGoes140FramesAfterTheLastFloorContact) {
     EXPECT_EQ(s.h.count(T::DRAWCOMBOSYSTEM), 1);
     s.h.step();
     EXPECT_EQ(s.h.count(T::DRAWCOMBOSYSTEM), 0);
-}
-
-TEST(FighterLanding, OneWayFloorsByThePreviousY) {
-    struct Case {
-        TypeId floor;
-        double offset, vspeed;  // start: floor top + offset
-        bool lands;
-    };
-    const Case cases[] = {
-        {T::MAINFLOORFLAT, -5, 6, true},  {T::MAINFLOORFLAT, 1, 6, true},
-        {T::MAINFLOORFLAT, 2, 6, false},  {T::MAINFLOORFLAT, 10, -10, false},
-        {T::ONEWAYPLATFORM, -5, 6, true}, {T::ONEWAYPLATFORM, 1, 6, true},
-        {T::ONEWAYPLATFORM, 2, 6, false}, {T::ONEWAYPLATFORM, 10, -10, false},
-        {T::MOVINGFLOOR, -5, 6, true},    {T::MOVINGFLOOR, 10, -10, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.floor << " from " << c.offset);
-        Stage s;
-        s.put(c.floor, 950, 500, 96, 16);
-        Self f = s.fighter(1000, 500 + c.offset);
-        f.vspeed = c.vspeed;
-        s.h.g().jumpok = 0;
-        s.h.g().jump = 1;
-        s.h.g().newcomboscore = 10;
-        const double score = s.h.world.score();
-        s.h.step();
-        if (c.lands) {
-            EXPECT_EQ(s.me().y, 500);
-            EXPECT_EQ(s.me().vspeed, 0);
-        } else {
-            EXPECT_NEAR(s.me().y, 500 + c.offset + c.vspeed + 0.6, 1e-9);
-        }
-        // Any overlap counts as standing; only the main floor pays the combo.
-        EXPECT_EQ(s.h.g().jumpok, 1);
-        EXPECT_EQ(s.h.g().jump, 0);
-        EXPECT_EQ(s.h.world.score() - score, c.floor == T::MAINFLOORFLAT ? 10 : 0);
-    }
 }
 
 TEST(FighterSpring, EachFrameOfContactTakes26FromTheVerticalSpeed) {

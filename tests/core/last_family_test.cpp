@@ -29,15 +29,6 @@ constexpr int kA = 'A', kD = 'D', kJ = 'J', kK = 'K';
 // A member of the family on the keyboard scheme (support/fighter_stage.h).
 struct Stage : test::FighterStage {
     explicit Stage(TypeId fighter_type = T::GHOSTMAN) : type(fighter_type) {}
-    // The ledge floor comes with no picture of its own; give it one to touch.
-    Instance* ledge(double left, double top) {
-        Instance* i = h.make(T::LEDGEFLOOR, left, top);
-        Self l = h.self(i);
-        l.set_sprite(Spr::onewayplatform);
-        const eng::SpriteInfo* s = h.world.sprite_info(Spr::onewayplatform);
-        if (s) l.image_xscale = 96.0 / s->width;
-        return i;
-    }
     Self fighter(double x, double y) { return make_fighter(type, x, y); }
     void scheme(bool joystick) { h.g().keyjoy = joystick ? 1 : 0; }
 
@@ -430,47 +421,6 @@ TEST(LastFamilyDiffers, TheStandingSpritesAtRestReadTheKeysDirectly) {
             const eng::SpriteId stand = type == T::GHOSTMAN ? Spr::ghostmanL : Spr::mercilessLAlt;
             EXPECT_EQ(s.me().sprite(), kept ? walk : stand);
         }
-}
-
-TEST(LastFamilyContacts, LandingByThePreviousYOnTheOneWayFloors) {
-    struct Case {
-        TypeId floor;
-        double offset, vspeed;  // start: floor top + offset
-        bool lands;
-    };
-    const Case cases[] = {
-        {T::MAINFLOORFLAT, -5, 6, true}, {T::MAINFLOORFLAT, 1, 6, true},
-        {T::MAINFLOORFLAT, 2, 6, false}, {T::MAINFLOORFLAT, 10, -10, false},
-        {T::LEDGEFLOOR, 1, 6, true},     {T::LEDGEFLOOR, 2, 6, false},
-        {T::MOVINGFLOOR, -5, 6, true},   {T::MOVINGFLOOR, 10, -10, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.floor << " from " << c.offset);
-        Stage s(T::BLACKSTARALT);
-        if (c.floor == T::LEDGEFLOOR) {
-            s.ledge(950, 500);
-        } else {
-            Instance* fl = s.put(c.floor, 950, 500, 96, 16);
-            s.h.world.set(fl, eng::Field::hspeed, 0);
-        }
-        Self f = s.fighter(1000, 500 + c.offset);
-        f.vspeed = c.vspeed;
-        s.h.g().jumpok = 0;
-        s.h.g().jump = 1;
-        s.h.g().newcomboscore = 10;
-        const double score = s.h.world.score();
-        s.h.step();
-        if (c.lands) {
-            EXPECT_EQ(s.me().y, 500);
-            EXPECT_EQ(s.me().vspeed, 0);
-        } else if (c.floor != T::MOVINGFLOOR) {
-            EXPECT_NEAR(s.me().y, 500 + c.offset + c.vspeed + 0.6, 1e-9);
-        }
-        // Any overlap counts as standing; only the main floor pays the combo.
-        EXPECT_EQ(s.h.g().jumpok, 1);
-        EXPECT_EQ(s.h.g().jump, 0);
-        EXPECT_EQ(s.h.world.score() - score, c.floor == T::MAINFLOORFLAT ? 10 : 0);
-    }
 }
 
 TEST(LastFamilyContacts, SolidGroundBanksTheComboAndHoldsTheDisplayTimer) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +13,7 @@
 #include "engine/platform/sdl_dialogs.h"
 #include "engine/runner.h"
 #include "support/harness.h"
+#include "support/temp_data_home.h"
 
 namespace {
 
@@ -130,6 +132,37 @@ TEST(Dialogs, TheInputScriptQueuesTheAnswersOfAHeadlessRun) {
         << err.str();
     EXPECT_NE(out.str().find("\"asked\": 4.0"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("\"yeses\": 2.0"), std::string::npos) << out.str();
+}
+
+// A headless run tells the engine's notices on standard error: a save
+// refused for its name, a load refused for its file.
+TEST(Dialogs, AHeadlessRunTellsTheEnginesNoticesOnStandardError) {
+    const test::TempDataHome home;
+    std::filesystem::create_directories(home.saves());
+    std::ofstream(home.saves() + "/bad.sav") << "SAVE GAME?";
+    eng::GameSetup g;
+    g.assets = OSKARA_SOURCE_DIR "/tests/fixtures/engine_assets";
+    g.define = [](eng::World& w) {
+        w.types().declare(1, "TESTSAVETILE");
+        w.types().define(1).on_main([](eng::Self& self) {
+            if (self.world().frame() != 1) return;
+            self.save_game("..");
+            self.load_game("bad.sav");
+        });
+        eng::RoomDef r;
+        r.name = "TESTROOM";
+        r.placed.push_back({1, 0, 0, {}});
+        w.rooms().add(r);
+    };
+    std::ostringstream out, err;
+    ASSERT_EQ(eng::run_program({"--headless", "--room", "TESTROOM", "--frames", "3"}, g, out, err),
+              0);
+    const std::string said = err.str();
+    EXPECT_EQ(said.rfind("oskara: A save needs a name with letters or digits.\n"
+                         "oskara: The save bad.sav cannot be loaded: the save is not valid JSON (",
+                         0),
+              0u)
+        << said;
 }
 
 TEST(Dialogs, AQuestionIgnoresWhatWasHeldAtItsOpeningAndAnswersOnRelease) {

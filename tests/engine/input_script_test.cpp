@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/input.h"
 
@@ -31,6 +32,48 @@ TEST(InputScript, RangesHoldTokensAndQueueAnswersOnce) {
     EXPECT_EQ(answers.size(), 4u);  // asked again for the same frame, queued again
 }
 
+TEST(InputScript, OverlappingLinesMergeInFileOrderAskedInAnyOrder) {
+    const auto s = eng::InputScript::parse(
+        "5-9 pad:stick=0.5,0\n0-20 pad:stick=-0.25,0 key:A\n7 pad:stick=1,0 answer:yes\n"
+        "3 key:B answer:no\n");
+    // Frames asked as a load that goes back would ask them.
+    const struct {
+        std::int64_t frame;
+        double stick_x;
+        bool b;
+        std::size_t answers;
+    } cases[] = {{7, 1, false, 1},  {3, -0.25, true, 1}, {6, -0.25, false, 0}, {0, -0.25, false, 0},
+                 {21, 0, false, 0}, {7, 1, false, 1},    {4, -0.25, false, 0}};
+    for (const auto& c : cases) {
+        std::deque<eng::DialogAnswer> answers;
+        const auto d = s.state_at(c.frame, &answers);
+        EXPECT_EQ(d.stick_x, c.stick_x) << c.frame;
+        EXPECT_EQ(d.keys['A'], c.frame <= 20) << c.frame;
+        EXPECT_EQ(d.keys['B'], c.b) << c.frame;
+        EXPECT_EQ(answers.size(), c.answers) << c.frame;
+    }
+}
+
+TEST(InputScript, AFramesCostDoesNotGrowWithTheScript) {
+    // Every frame of a script of n one-frame lines, with one line held
+    // throughout. The index makes that about n log n steps, a moment; a walk
+    // over every line each frame would be n * n, 1e10 steps here, which
+    // takes minutes.
+    constexpr std::int64_t n = 100'000;
+    std::string text = "0-" + std::to_string(n) + " key:B\n";
+    for (std::int64_t f = 0; f < n; ++f)
+        text += std::to_string(f) + (f % 2 ? " key:A\n" : " key:A answer:yes\n");
+    const auto s = eng::InputScript::parse(text);
+    std::deque<eng::DialogAnswer> answers;
+    std::int64_t held = 0;
+    for (std::int64_t f = 0; f < n; ++f) {
+        const auto d = s.state_at(f, &answers);
+        held += d.keys['A'] && d.keys['B'];
+    }
+    EXPECT_EQ(held, n);
+    EXPECT_EQ(answers.size(), static_cast<std::size_t>(n / 2));
+}
+
 TEST(InputScript, BadLinesAreRefusedWithTheirNumber) {
     for (const char* bad : {"x key:A", "5-2 key:A", "3", "1 key:F1", "1 pad:5", "1 joy1:b9",
                             "1 pad:stick=2,0", "1 mouse:1", "1 answer:maybe", "1 keyA"}) {
@@ -39,6 +82,26 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber) {
             ADD_FAILURE() << "accepted: " << bad;
         } catch (const eng::LoadError& e) {
             EXPECT_NE(e.message.find("line 2"), std::string::npos) << e.message;
+        }
+    }
+}
+
+TEST(InputScript, ABadTokenIsShownALinesWorth) {
+    const struct {
+        std::string line, says;
+    } cases[] = {
+        {"1 key:\x1b[2J", "line 1: unknown input 'key:\\x1B[2J'"},
+        {"1 " + std::string(1'000'000, 'k'), "line 1: unknown input 'kkkk"},
+        {std::string(1'000'000, '7') + " key:A", "line 1: bad frame number '7777"},
+        {"1-" + std::string(1'000'000, '7') + " key:A", "line 1: bad frame range '1-777"},
+    };
+    for (const auto& c : cases) {
+        try {
+            eng::InputScript::parse(c.line + "\n");
+            ADD_FAILURE() << "accepted: " << c.says;
+        } catch (const eng::LoadError& e) {
+            EXPECT_NE(e.message.find(c.says), std::string::npos) << e.message.substr(0, 300);
+            EXPECT_LT(e.message.size(), 200u);
         }
     }
 }

@@ -1,6 +1,9 @@
 // Room files: what a map sets up, and the clear refusal of a bad one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/tiled.h"
 #include "support/harness.h"
 
@@ -24,6 +27,7 @@ class LoaderTest : public ::testing::Test {
 TEST_F(LoaderTest, MapSetsSizeViewsLayersAndPlacedInstancesInOrder) {
     const eng::RoomDef r = parse(R"({"width": 10, "height": 5, "tilewidth": 32, "tileheight": 16,
       "properties": [{"name": "colour", "type": "int", "value": 255},
+        {"name": "view1.w", "type": "float", "value": 0.5},
         {"name": "view1.visible", "type": "bool", "value": true},
         {"name": "view1.follow", "type": "string", "value": "TESTWANDERER"},
         {"name": "view1.port_x", "type": "int", "value": 320},
@@ -36,12 +40,14 @@ TEST_F(LoaderTest, MapSetsSizeViewsLayersAndPlacedInstancesInOrder) {
         {"type": "objectgroup", "objects": [{"type": "TESTWANDERER", "x": 1, "y": 2}]},
         {"type": "group", "layers": [{"type": "objectgroup", "objects": [
           {"class": "TESTWANDERER", "x": 3, "y": 4,
-           "properties": [{"name": "image_xscale", "type": "float", "value": -1}]}]}]}]})");
+           "properties": [{"name": "image_xscale", "type": "float", "value": -1},
+                          {"name": "image_blend", "type": "int", "value": 16777215}]}]}]}]})");
     EXPECT_EQ(r.width, 320);
     EXPECT_EQ(r.height, 80);
     EXPECT_EQ(r.colour, 255);
     EXPECT_TRUE(r.views[1].view.visible);
     EXPECT_EQ(r.views[1].view.port_x, 320);
+    EXPECT_EQ(r.views[1].view.w, 0.5);
     EXPECT_EQ(r.views[1].follow_type, "TESTWANDERER");
     EXPECT_FALSE(r.views[0].view.defined);
     EXPECT_TRUE(r.layers[2].visible);
@@ -51,13 +57,27 @@ TEST_F(LoaderTest, MapSetsSizeViewsLayersAndPlacedInstancesInOrder) {
     ASSERT_EQ(r.placed.size(), 2u);
     EXPECT_EQ(r.placed[0].x, 1);
     EXPECT_EQ(r.placed[1].y, 4);
-    ASSERT_EQ(r.placed[1].fields.size(), 1u);
+    ASSERT_EQ(r.placed[1].fields.size(), 2u);
     EXPECT_EQ(r.placed[1].fields[0].first, "image_xscale");
+    EXPECT_EQ(r.placed[1].fields[1].second, 16777215);
+}
+
+// A map whose object layer sits inside `depth` nested group layers.
+std::string nested_groups(int depth) {
+    std::string text = R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": )";
+    for (int i = 0; i < depth; ++i) text += R"([{"type": "group", "layers": )";
+    text += R"([{"type": "objectgroup", "objects": [{"type": "TESTWANDERER", "x": 0, "y": 0}]}])";
+    for (int i = 0; i < depth; ++i) text += "}]";
+    return text + "}";
+}
+
+TEST_F(LoaderTest, GroupLayersAreReadToSixteenDeep) {
+    EXPECT_EQ(parse(nested_groups(16)).placed.size(), 1u);
 }
 
 TEST_F(LoaderTest, BadRoomsAreRefusedWithFileAndReason) {
     const struct {
-        const char* text;
+        std::string text;
         const char* reason;
     } cases[] = {
         {"{not json", "not valid JSON"},
@@ -81,16 +101,83 @@ TEST_F(LoaderTest, BadRoomsAreRefusedWithFileAndReason) {
          "unknown map property 'view9.visible'"},
         {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": {}})",
          "not a list"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "colour", "type": "float", "value": 1e20}]})",
+         "'colour' must be a colour from 0 to 16777215"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "colour", "type": "int", "value": -1}]})",
+         "'colour' must be a colour from 0 to 16777215"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [
+            {"type": "objectgroup", "objects": [{"type": "TESTWANDERER", "x": 0, "y": 0,
+             "properties": [{"name": "image_blend", "type": "float", "value": 1e308}]}]}]})",
+         "'image_blend' must be a colour from 0 to 16777215"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [
+            {"type": "objectgroup", "objects": [{"type": "TESTWANDERER", "x": 0, "y": 0,
+             "properties": [{"name": "image_blend", "type": "int", "value": 16777216}]}]}]})",
+         "'image_blend' must be a colour from 0 to 16777215"},
+        // An empty view: no save made in the room could be loaded.
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "view0.w", "type": "int", "value": 0}]})",
+         "'view0.w' must be above 0"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "view7.h", "type": "float", "value": -5}]})",
+         "'view7.h' must be above 0"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "view3.port_w", "type": "int", "value": 0}]})",
+         "'view3.port_w' must be above 0"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "view3.port_h", "type": "int", "value": -1}]})",
+         "'view3.port_h' must be above 0"},
+        // Outside text is shown a line's worth, unprintable bytes escaped.
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [
+            {"type": "objectgroup", "objects": [{"type": ")" +
+             std::string(1'000'000, 'Q') + R"(", "x": 0, "y": 0}]}]})",
+         "unknown type 'QQQQ"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "\u001b[2J)" +
+             std::string(1'000'000, 'P') + R"(", "type": "int", "value": 0}]})",
+         "unknown map property '\\x1B[2JPPP"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [
+            {"type": "objectgroup", "objects": [{"type": "TESTWANDERER", "x": 0, "y": 0,
+             "properties": [{"name": ")" +
+             std::string(1'000'000, 'F') + R"(", "type": "int", "value": 0}]}]}]})",
+         "unknown property 'FFFF"},
+        {R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [],
+             "properties": [{"name": "layer0.background", "type": "string", "value": ")" +
+             std::string(1'000'000, 'B') + R"("}]})",
+         "unknown background 'BBBB"},
+        {"[\"" + std::string(1'000'000, 'J') + "\x01\"]", "not valid JSON"},
+        // Nesting that the loader would otherwise follow until the stack runs out.
+        {nested_groups(17), "group layers nested more than 16 deep"},
+        {nested_groups(30'000), "group layers nested more than 16 deep"},
     };
     for (const auto& c : cases) {
         try {
             parse(c.text);
-            ADD_FAILURE() << "accepted: " << c.text;
+            ADD_FAILURE() << "accepted: " << c.text.substr(0, 300);
         } catch (const eng::LoadError& e) {
-            EXPECT_NE(e.message.find("room.tmj: "), std::string::npos) << e.message;
-            EXPECT_NE(e.message.find(c.reason), std::string::npos) << e.message;
+            const std::string start = e.message.substr(0, 300);
+            EXPECT_NE(e.message.find("room.tmj: "), std::string::npos) << start;
+            EXPECT_NE(e.message.find(c.reason), std::string::npos) << start;
+            EXPECT_LT(e.message.size(), 300u) << start;  // a line's worth, whatever the file holds
         }
     }
+}
+
+TEST_F(LoaderTest, AnUnknownRoomInTheOrderIsShownALinesWorth) {
+    const auto dir = std::filesystem::temp_directory_path() / "oskara_loader_order";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "order.txt") << std::string(100'000, 'R') << "\x1b\n";
+    try {
+        eng::Rooms rooms;
+        eng::load_room_folder(dir.string(), rooms, h.world.types(), h.world.catalog());
+        ADD_FAILURE() << "accepted";
+    } catch (const eng::LoadError& e) {
+        EXPECT_NE(e.message.find("order.txt line 1: unknown room 'RRRR"), std::string::npos)
+            << e.message.substr(0, 300);
+        EXPECT_LT(e.message.size(), 300u);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(LoaderTest, PlacedFieldsApplyBeforeCreationAndFollowedViewTracks) {

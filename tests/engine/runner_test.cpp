@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -76,17 +77,64 @@ TEST(Runner, UsageErrorsExitTwoAndRefusalsExitOne) {
           "tests/fixtures/bad.input"},
          1,
          "line 2"},
+        // Scripts that are not a file, or too large to be one.
+        {{"--headless", "--room", "tests/fixtures/bounce_room.tmj", "--frames", "1", "--input",
+          "tests/fixtures/missing.input"},
+         1,
+         "missing.input: cannot be read"},
+        {{"--headless", "--room", "tests/fixtures/bounce_room.tmj", "--frames", "1", "--input",
+          "tests/fixtures"},
+         1,
+         "tests/fixtures: is not a regular file"},
+        {{"--headless", "--room", "tests/fixtures/bounce_room.tmj", "--frames", "1", "--input",
+          "/dev/zero"},
+         1,
+         "/dev/zero: is not a regular file"},
+        {{"--headless", "--room", "tests/fixtures/bounce_room.tmj", "--frames", "1", "--input",
+          "tests/fixtures/huge.input"},
+         1,
+         "huge.input: is larger than 8 MiB"},
     };
     {
         std::ofstream bad("tests/fixtures/bad.input");
         bad << "0 key:A\n5 key:NOPE\n";
+        std::ofstream huge("tests/fixtures/huge.input");
     }
+    std::filesystem::resize_file("tests/fixtures/huge.input", (8u << 20) + 1);  // sparse
     for (const auto& c : cases) {
         const RunResult r = run(c.args);
-        EXPECT_EQ(r.code, c.code) << c.args.back() << ": " << r.err;
-        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.code, c.code) << c.args.back().substr(0, 80) << ": " << r.err.substr(0, 300);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err.substr(0, 300);
     }
     std::remove("tests/fixtures/bad.input");
+    std::remove("tests/fixtures/huge.input");
+}
+
+TEST(Runner, OutsideTextInMessagesIsShownALinesWorth) {
+    const std::string odd = "\x1b[2J" + std::string(100'000, 'w');
+    const std::string room = "tests/fixtures/bounce_room.tmj";
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"--headless", "--bogus" + odd}, "unknown option '--bogus\\x1B[2Jwww"},
+        {{"--headless", "--set", odd}, "not '\\x1B[2Jwww"},
+        {{"--headless", "--room", odd}, "unknown room '\\x1B[2Jwww"},
+        {{"--headless", "--room", room, "--set", odd + "=1"}, "no global '\\x1B[2Jwww"},
+        {{"--headless", "--room", room, "--input", odd}, "oskara: \\x1B[2Jwww"},
+        {{"--headless", "--room", odd + ".tmj"}, "oskara: \\x1B[2Jwww"},
+        {{"--headless", "--room", room, "--frames", "1", "--dump", "tests/nosuch/" + odd},
+         "cannot write the dump to tests/nosuch/\\x1B[2Jwww"},
+        {{"--headless", "--room", room, "--frames", "1", "--screenshot-every", "1",
+          room + "/" + odd},
+         "cannot make the screenshot folder tests/fixtures/bounce_room.tmj/\\x1B[2Jwww"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = run(c.args);
+        EXPECT_NE(r.code, 0);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err.substr(0, 300);
+        EXPECT_LT(r.err.size(), 600u) << r.err.substr(0, 300);  // the usage included
+    }
 }
 
 TEST(Runner, SetAppliesBeforeTheStartRoom) {

@@ -3,6 +3,10 @@
 // left as it was.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -156,11 +160,12 @@ struct TestWorld {
 };
 
 // The dump without what a load does not carry over: the frame count and the
-// record of sounds started in this run.
+// record of sounds started.
 json comparable(const eng::World& w) {
     json d = json::parse(eng::dump_state(w).dump());
     d.erase("frame");
     d.erase("sounds_started");
+    d.erase("sound_start_counts");
     return d;
 }
 
@@ -376,6 +381,14 @@ TEST_F(Refusals, BadSavesAreRefusedWithAClearMessageAndTheGameLeftAsItWas) {
          "no value named 'nosuchvalue'"},
         {"a global the game lacks", edited([](json& d) { d["globals"]["extra"] = 1; }),
          "no global 'extra'"},
+        // Outside text in a message: a line's worth, raw bytes escaped.
+        {"a long raw type name",
+         edited([](json& d) { d["instances"][0]["type"] = "\x01" + std::string(1000, 'A'); }),
+         "no type '\\x01AAAA"},
+        {"a long raw global name",
+         edited([](json& d) { d["globals"]["\x1b[2J" + std::string(100000, 'g')] = 1; }),
+         "no global '\\x1B[2Jggg"},
+        {"a long bad token", "[" + std::string(100000, '7') + "]", "parsing '7777"},
         {"a missing global", edited([](json& d) { d["globals"].erase("coins"); }), "lacks 'coins'"},
         {"a text for a number", edited([](json& d) { d["instances"][0]["x"] = "100"; }),
          "instances[0].x: is not a number"},
@@ -391,6 +404,9 @@ TEST_F(Refusals, BadSavesAreRefusedWithAClearMessageAndTheGameLeftAsItWas) {
         {"an id not below next_id", edited([](json& d) { d["next_id"] = d["instances"][0]["id"]; }),
          "not below next_id"},
         {"an impossible room", edited([](json& d) { d["room"]["width"] = -5; }), "impossible size"},
+        {"a tint beyond any colour",
+         edited([](json& d) { d["instances"][0]["image_blend"] = 1e308; }),
+         "instances[0].image_blend: is out of range"},
         {"an unknown path end", edited([](json& d) { d["instances"][0]["path"]["end"] = 9; }),
          "out of range"},
         {"a replacement outside the music folder", edited([](json& d) {
@@ -414,7 +430,9 @@ TEST_F(Refusals, BadSavesAreRefusedWithAClearMessageAndTheGameLeftAsItWas) {
             eng::load_state(game.w, c.text);
             ADD_FAILURE() << c.what << ": accepted";
         } catch (const eng::LoadError& e) {
-            EXPECT_NE(e.message.find(c.says), std::string::npos) << c.what << ": " << e.message;
+            EXPECT_NE(e.message.find(c.says), std::string::npos)
+                << c.what << ": " << e.message.substr(0, 300);
+            EXPECT_LE(e.message.size(), 300u) << c.what;
         }
         EXPECT_EQ(eng::save_state(game.w), state) << c.what;
     }
@@ -423,6 +441,40 @@ TEST_F(Refusals, BadSavesAreRefusedWithAClearMessageAndTheGameLeftAsItWas) {
     twin.run(20, 30);
     EXPECT_EQ(eng::dump_state(game.w), eng::dump_state(twin.w));
     EXPECT_NO_THROW(eng::load_state(game.w, good));  // the untouched save is fine
+}
+
+// The limits on the JSON's shape cost one pass over the text: a list of a
+// million empty objects (3 MB) is refused by that pass at its 200,001st
+// entry, before any document is built. The time bound is there only to
+// catch a check whose cost grows with the square of the list's length (that
+// took minutes for this list); the linear pass takes a small part of it.
+TEST_F(Refusals, ALongListIsRefusedInOnePassOverTheText) {
+    for (const char* list : {"instances", "effects"}) {
+        SCOPED_TRACE(list);
+        std::string text = R"({"format": "oskara save", ")" + std::string(list) + R"(": [)";
+        for (int n = 0; n < 1'000'000; ++n) text += n ? ",{}" : "{}";
+        text += "]}";
+        const auto t0 = std::chrono::steady_clock::now();
+        try {
+            eng::load_state(game.w, text);
+            ADD_FAILURE() << "accepted";
+        } catch (const eng::LoadError& e) {
+            EXPECT_NE(e.message.find(std::string(list) + ": has more than"), std::string::npos)
+                << e.message;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20));
+    }
+    // The caps are the top-level lists' own: a list of that name further in
+    // is left to the checks of the whole save.
+    std::string nested = R"({"x": {"instances": [0)";
+    for (int n = 0; n < 300'000; ++n) nested += ",0";
+    nested += "]}}";
+    try {
+        eng::load_state(game.w, nested);
+        ADD_FAILURE() << "accepted";
+    } catch (const eng::LoadError& e) {
+        EXPECT_EQ(e.message, "this is not a save of this game");
+    }
 }
 
 TEST_F(Refusals, BadFilesAreRefusedBeforeTheyAreRead) {
@@ -448,6 +500,62 @@ TEST_F(Refusals, BadFilesAreRefusedBeforeTheyAreRead) {
         << dialogs.shown()[1];
     EXPECT_EQ(eng::save_state(game.w), state);
     EXPECT_EQ(eng::list_saves(), (std::vector<std::string>{"big.sav", "cut.sav"}));
+}
+
+// A save the player may not read is said to be unreadable. The check runs in
+// a child process without root's rights, which read any file.
+TEST(SaveFiles, AnUnreadableSaveIsSaidToBeUnreadable) {
+    // In a child that drops root, so that the file's permissions hold; where
+    // it cannot lock itself out (no right to drop root), it says so and the
+    // check is passed over.
+    const auto read_locked = [] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            std::fprintf(stderr, "[cannot lock out]\n");
+            std::_Exit(0);
+        }
+        std::string message;
+        {
+            test::TempDataHome home;
+            std::filesystem::create_directories(home.saves());
+            const std::string path = home.saves() + "/locked.sav";
+            std::ofstream(path) << "{}";
+            std::filesystem::permissions(path, std::filesystem::perms::none);
+            try {
+                eng::read_save("locked.sav");
+            } catch (const eng::LoadError& e) {
+                message = e.message;
+            }
+        }
+        std::fprintf(stderr, "[%s]\n", message.c_str());
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(read_locked(), testing::ExitedWithCode(0),
+                "(locked.sav cannot be read: Permission denied|cannot lock out)\\]");
+}
+
+// What the writer writes, the loader takes: a save over the loader's cap is
+// not written, a tint beyond any colour is written as the nearest the loader
+// takes, and stamps that a load moves past their range save loadably again.
+TEST_F(Refusals, EverySaveTheGameWritesCanBeLoaded) {
+    eng::write_save("keep.sav", good);
+    try {
+        eng::write_save("keep.sav", good + std::string(eng::kMaxSaveBytes, ' '));
+        ADD_FAILURE() << "written";
+    } catch (const eng::LoadError& e) {
+        EXPECT_NE(e.message.find("larger than 32 MiB"), std::string::npos) << e.message;
+    }
+    EXPECT_EQ(eng::read_save("keep.sav"), good);  // the earlier save is kept
+    EXPECT_EQ(home.files().size(), 1u);           // and no temporary file is left
+
+    game.w.all_instances()[0]->image_blend = 1e12;  // a fault of game code
+    EXPECT_NO_THROW(eng::load_state(twin.w, eng::save_state(game.w)));
+
+    // A save from a clock far behind this one: every stamp moves up by
+    // about 2^53 frames.
+    eng::load_state(twin.w, edited([](json& d) { d["frame"] = -(std::int64_t{1} << 53); }));
+    twin.w.step();
+    twin.run(21, 25);
+    EXPECT_NO_THROW(eng::load_state(game.w, eng::save_state(twin.w)));
 }
 
 // Saves from before the layers' parallax: their layers scrolled with the

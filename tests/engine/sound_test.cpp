@@ -56,7 +56,11 @@ TEST(Sound, AReplayRestartsAPlayingSoundAndIsPlayingEndsAfterItsLength) {
     frame({'P', 'L'});  // frame 0: HIT for 10 frames, RAIN looped
     for (int f = 1; f < 5; ++f) frame({});
     frame({'P'});  // frame 5: HIT again, from its beginning
+    // The record of starts holds the frame's own; the run's are counts.
+    ASSERT_EQ(h.world.sounds().started().size(), 1u);
+    EXPECT_EQ(h.world.sounds().started()[0].frame, 5);
     for (int f = 6; f < 20; ++f) frame({});
+    EXPECT_TRUE(h.world.sounds().started().empty());
     std::vector<bool> expected(20, false);
     for (int f = 0; f < 15; ++f) expected[static_cast<size_t>(f)] = true;
     EXPECT_EQ(playing, expected);
@@ -66,8 +70,8 @@ TEST(Sound, AReplayRestartsAPlayingSoundAndIsPlayingEndsAfterItsLength) {
     // Keys pressed run in key-code order: L before P.
     EXPECT_EQ(audio.calls, (std::vector<std::string>{"loop 1", "play 0", "play 0", "stop 1"}));
 
-    ASSERT_EQ(h.world.sounds().started().size(), 3u);
-    EXPECT_EQ(h.world.sounds().started()[2].frame, 5);
+    EXPECT_EQ(h.world.sounds().starts(hit), 2);
+    EXPECT_EQ(h.world.sounds().starts(), 3);
     h.world.sounds().play(hit, h.world.frame());
     h.world.sounds().play(rain, h.world.frame(), true);
     h.world.sounds().stop_all();

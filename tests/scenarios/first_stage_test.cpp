@@ -57,9 +57,7 @@ std::multiset<std::tuple<std::string, double, double>> placed(const nlohmann::js
 }
 
 int started(const nlohmann::json& dump, const std::string& sound) {
-    int n = 0;
-    for (const auto& s : dump["sounds_started"]) n += s["sound"] == sound ? 1 : 0;
-    return n;
+    return dump["sound_start_counts"].value(sound, 0);
 }
 
 TEST(FirstStage, CoinsWaterHazardAndTwoLivesEndInGameOverThenANewGame) {
@@ -141,6 +139,18 @@ TEST(FrontRoad, TheFirstStageLeadsToItsExitAndTheMapSavedThereIsLoadedByASecondR
         EXPECT_EQ(loaded["globals"], saved["globals"]);
         EXPECT_EQ(placed(loaded), placed(saved));
         for (const char* v : {"lives", "health", "score"}) EXPECT_EQ(loaded[v], saved[v]) << v;
+
+        // The save holds the state the frame after it starts from: 300
+        // frames on, the loaded game is the saving game (the save in frame
+        // 1270, the load in frame 790).
+        nlohmann::json saving = run({}, "1571", road);
+        nlohmann::json resumed = run({}, "1091", "front_road_load.input");
+        for (nlohmann::json* d : {&saving, &resumed}) {
+            d->erase("frame");
+            d->erase("sounds_started");
+            d->erase("sound_start_counts");
+        }
+        EXPECT_EQ(resumed, saving);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "assets/catalog.h"
 #include "assets/type_ids.h"
 #include "support/game_harness.h"
 
@@ -24,6 +25,16 @@ struct FighterStage {
         return h.make_sized(t, left, top, w, ht);
     }
     eng::Instance* ground(double top = 500) { return put(T::MAINFLOORSOLID, 0, top, 2000, 40); }
+    // The ledge floor comes with no picture of its own; it gets the one-way
+    // platform's, 96 pixels wide, to be touched.
+    eng::Instance* ledge(double left, double top) {
+        eng::Instance* i = h.make(T::LEDGEFLOOR, left, top);
+        eng::Self l = h.self(i);
+        l.set_sprite(Spr::onewayplatform);
+        if (const eng::SpriteInfo* s = h.world.sprite_info(Spr::onewayplatform))
+            l.image_xscale = 96.0 / s->width;
+        return i;
+    }
     eng::Self make_fighter(eng::TypeId t, double x, double y) {
         f = h.make(t, x, y);
         fid = f->id;

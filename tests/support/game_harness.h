@@ -120,11 +120,7 @@ class GameHarness {
     eng::Self first_self(eng::TypeId t) { return self(first(t)); }
 
     // How often a sound was started since the world began.
-    int starts_of(eng::SoundId snd) const {
-        const auto& st = world.sounds().started();
-        return static_cast<int>(
-            std::count_if(st.begin(), st.end(), [snd](const auto& e) { return e.sound == snd; }));
-    }
+    int starts_of(eng::SoundId snd) const { return static_cast<int>(world.sounds().starts(snd)); }
     // What the last frame drew.
     const std::vector<eng::DrawCommand>& drawn() const { return world.draw_list().commands; }
 

@@ -128,7 +128,7 @@ struct Row {
 struct Bench {
     test::GameHarness h;
     eng::InstanceId id = 0;
-    size_t sounds_before = 0;
+    std::int64_t sounds_before = 0;
 
     // `tall`: a room and a view 0 so large that falling shots stay in
     // sight for as long as a test looks.
@@ -142,7 +142,7 @@ struct Bench {
             h.world.views()[0].h = 8000;
         }
         declare_test_types(h);
-        sounds_before = h.world.sounds().started().size();
+        sounds_before = h.world.sounds().starts();
         h.world.effects().clear();
         if (in_frame) {
             throw_in_frame(h, [this, type](Self& t) {
@@ -390,10 +390,9 @@ TEST(Shots, EveryShotIsMadeFliesAndEndsAsItsRowSays) {
             Bench b(r.type);
             Self s = b.shot();
             EXPECT_EQ(b.h.world.types().get(r.type)->parent, r.family);
-            const auto& started = b.h.world.sounds().started();
-            ASSERT_EQ(started.size() - b.sounds_before, r.sound == kNone ? 0U : 1U);
+            ASSERT_EQ(b.h.world.sounds().starts() - b.sounds_before, r.sound == kNone ? 0 : 1);
             if (r.sound != kNone) {
-                EXPECT_EQ(started.back().sound, r.sound);
+                EXPECT_EQ(b.h.world.sounds().started().back().sound, r.sound);
             }
             EXPECT_EQ(s.image_blend.get(), r.tint);
             EXPECT_DOUBLE_EQ(s.image_alpha, r.alpha);
@@ -427,14 +426,14 @@ TEST(Shots, EveryShotIsMadeFliesAndEndsAsItsRowSays) {
                 EXPECT_DOUBLE_EQ(frames, r.timed.frames);
             }
             const int due = std::max(1, static_cast<int>(frames));
-            const size_t sounds = b.h.world.sounds().started().size();
+            const std::int64_t sounds = b.h.world.sounds().starts();
             b.h.step(due - 1);
             const double gravity_before = s.gravity;
             if (r.gravity == 0) {
                 EXPECT_DOUBLE_EQ(s.direction, 0);
                 EXPECT_DOUBLE_EQ(s.speed, 14);
             }
-            EXPECT_EQ(b.h.world.sounds().started().size(), sounds);
+            EXPECT_EQ(b.h.world.sounds().starts(), sounds);
             b.h.world.effects().clear();
             b.h.step();
             ASSERT_TRUE(alive(b.h, b.id));
@@ -448,20 +447,20 @@ TEST(Shots, EveryShotIsMadeFliesAndEndsAsItsRowSays) {
                 EXPECT_DOUBLE_EQ(s.speed, r.timed.speed);
             }
             if (r.timed.sound != kNone) {
-                ASSERT_EQ(b.h.world.sounds().started().size(), sounds + 1);
+                ASSERT_EQ(b.h.world.sounds().starts(), sounds + 1);
                 EXPECT_EQ(b.h.world.sounds().started().back().sound, r.timed.sound);
             }
             if (!r.timed.at_origin.empty())
                 expect_effects(b.h.world.effects(), r.timed.at_origin, 0, 0);
             // It runs once: the flight goes on as changed, nothing more is made.
             const double dir = s.direction, speed = s.speed;
-            const size_t sounds_after = b.h.world.sounds().started().size();
+            const std::int64_t sounds_after = b.h.world.sounds().starts();
             b.h.step(std::min(due, 5));
             b.h.world.effects().clear();
             b.h.step();
             ASSERT_TRUE(alive(b.h, b.id));
             EXPECT_EQ(b.h.world.effects().size(), r.trail.size());
-            EXPECT_EQ(b.h.world.sounds().started().size(), sounds_after);
+            EXPECT_EQ(b.h.world.sounds().starts(), sounds_after);
             if (r.gravity == 0 && r.timed.gravity == 0) {
                 EXPECT_DOUBLE_EQ(s.direction, dir);
                 EXPECT_DOUBLE_EQ(s.speed, speed);

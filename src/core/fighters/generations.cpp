@@ -13,6 +13,8 @@
 #include "core/fighters/roster.h"
 #include "core/fighters/template.h"
 #include "core/game_state.h"
+#include "core/player_core.h"
+#include "core/timer_slots.h"
 #include "engine/input.h"
 #include "weapons/shots.h"
 #include "weapons/throws.h"
@@ -31,16 +33,17 @@ bool facing(double direc) {
     return is(direc, 1) || is(direc, -1);
 }
 
-constexpr double kWalkStep = 11.8;
-constexpr double kStepUp = 8;  // the slope step: up (left) or down (right), then onto the ground
-constexpr double kClimbStep = 8;
-constexpr double kProbeSide = 40;
-constexpr double kSolidProbeSide = 10;
-constexpr double kFastFall = 6;
-constexpr double kRideDepth = 2;
-constexpr double kFallCap = 14.5;
-constexpr double kSpring = -26;
-constexpr double kLandingReach = 12;
+// The joystick generation's body; the gamepad generation's jumps 20 up and
+// wades wherever it stands, on the moving floors of the older stages.
+constexpr BodyNumbers kJoyBody = kStepDownBody;
+constexpr BodyNumbers kPadBody = [] {
+    BodyNumbers b = kStepDownBody;
+    b.jump_speed = -20;
+    b.carrier = T::MOVINGFLOOR;
+    b.lift = T::VMOVINGFLOOR;
+    return b;
+}();
+
 constexpr double kShotCooldown = 20;
 constexpr double kSuperCooldown = 40;
 constexpr double kSuperUses = 6;
@@ -62,81 +65,9 @@ void sprite_by_facing(const Self& self, double direc, SpriteId r, SpriteId l) {
 
 // --- What both generations share ---------------------------------------
 
-// Whether a jump from here rises: ground under the fighter or beside it.
-bool jump_probes(const Self& self) {
-    const double x = self.x, y = self.y + 1;
-    for (const double dx : {0.0, kProbeSide, -kProbeSide})
-        if (self.place_meeting(x + dx, y, T::MAINFLOOR)) return true;
-    for (const double dx : {kSolidProbeSide, -kSolidProbeSide})
-        if (self.place_meeting(x + dx, y, T::MAINFLOORSOLID)) return true;
-    if (!self.place_free(x, y)) return true;
-    for (const TypeId t : {T::MOVINGFLOOR, T::HMOVLIGHTFLOOR, T::GLACIER, T::RIVERMOVINGFLOOR})
-        if (underfoot(self, t)) return true;
-    return false;
-}
-
-// A fast fall onto floor t is halved.
-void halve_fast_fall(const Self& self, TypeId t) {
-    if (self.vspeed > kFastFall && self.place_meeting(self.x, self.y + self.vspeed, t))
-        self.vspeed = self.vspeed / 2;
-}
-// Stands on the t under the foot point, carried by it, unless rising.
-bool stand_on(const Self& self, TypeId t) {
-    const auto f = underfoot(self, t);
-    if (!f || self.vspeed < 0) return false;
-    self.vspeed = 0;
-    self.y += f->y + f->vspeed + kRideDepth - self.foot_y();
-    self.x += f->hspeed;
-    return true;
-}
-
-// A walk step; blocked, the left step climbs a step of up to 8 pixels and
-// the right one steps down 8 (so it stops at a step up). True when the
-// plain step was taken.
-bool walk(const Self& self, int side) {
-    const double to = self.x + kWalkStep * side;
-    if (self.place_free(to, self.y)) {
-        self.x = to;
-        return true;
-    }
-    const double fallback = side < 0 ? self.y - kStepUp : self.y + kStepUp;
-    if (self.place_free(to, fallback)) {
-        self.x = to;
-        self.y = fallback;
-        self.move_contact_solid(270, kStepUp);
-    }
-    return false;
-}
-
-void climb_move(const Self& self, double dx, double dy) {
-    if (self.place_free(self.x + dx, self.y + dy)) {
-        self.x += dx;
-        self.y += dy;
-    }
-}
-
-void bank_combo(const Self& self) {
-    GameState& g = self.game();
-    self.add_score(g.newcomboscore);
-    g.enemygothit = 0;
-    g.newcomboscore = 0;
-    self.set_timer(3, kComboDisplay);
-}
-void stand(const Self& self) {
-    self.game().jumpok = 1;
-    self.game().jump = 0;
-}
-void landing_snap(const Self& self, const Self& floor) {
-    if (self.vspeed > 0 && self.yprevious <= floor.y + 1) {
-        self.vspeed = 0;
-        self.y = floor.y.get();
-    }
-}
-void solid_landing(const Self& self) {
-    bank_combo(self);
-    self.move_contact_solid(self.direction, kLandingReach);
-    self.vspeed = 0;
-    stand(self);
+void solid_landing(const Self& self, const BodyNumbers& b) {
+    bank_combo(self, kComboDisplay);
+    land_on_solid(self, b, kPlayerOne);
 }
 
 void coin(const Self& self, const Self& c) {
@@ -162,12 +93,6 @@ void potion(const Self& self, const Self& item) {
     self.set_health(100);
     item.destroy();
 }
-void hurt_by_hazard(const Self& self) {
-    GameState& g = self.game();
-    if (!is(g.hurtme, 1) || !facing(g.direc)) return;
-    self.create_at(T::HURTBIG, 0, 0);
-    g.hurtme = 0;
-}
 // A splash when the fighter's own position lies in a volume of `water`
 // and none has splashed yet this frame.
 void splash_into(const Self& self, TypeId water, TypeId splash) {
@@ -188,7 +113,7 @@ void super_power(const Self& self) {
     if (!start_super_power(self, g.powertype, false)) return;
     g.oksuper = 0;
     g.superpow -= 1;
-    self.set_timer(2, kSuperCooldown);
+    self.set_timer(timers::kSuperReady, kSuperCooldown);
 }
 
 // Falling out through the room's bottom edge: health 0 and a scream in
@@ -208,21 +133,13 @@ void low_health_warning(const Self& self) {
 
 // The joystick's actions, alike in ARGUSALT (beside its gamepad) and in the
 // joystick generation: each waits for `keyjoy` 1.
-void joystick_jump(const Self& self) {
-    GameState& g = self.game();
-    if (!is(g.keyjoy, 1)) return;
-    g.jump = 1;
-    g.jumpok = 0;
-    if (jump_probes(self)) self.vspeed = -15;
-    g.hanged = 0;
-}
 void joystick_throw(const Self& self, const Throw& shot) {
     GameState& g = self.game();
     if (!is(g.keyjoy, 1) || !is(g.okshoot, 1)) return;
     if (facing(g.direc))
         throw_shot(self, is(g.iamultra, 1) ? ultra_throw() : shot, is(g.direc, 1) ? 1 : -1);
     g.okshoot = 0;
-    self.set_timer(1, kShotCooldown);
+    self.set_timer(timers::kShotReady, kShotCooldown);
 }
 // A melee swing while standing still and facing, lasting `cooldown` frames.
 void joystick_swing(const Self& self, const Swing& hits, SpriteId right, SpriteId left,
@@ -235,26 +152,21 @@ void joystick_swing(const Self& self, const Swing& hits, SpriteId right, SpriteI
     show(self, r ? right : left);
     swing(self, hits, r, cooldown);
     g.okshoot = 0;
-    self.set_timer(1, cooldown);
+    self.set_timer(timers::kShotReady, cooldown);
 }
 
-// The handlers every fighter of both generations has alike.
-void common_handlers(eng::TypeBuilder& b) {
-    b.parent(T::PLAYERDUMMY)
-        .on_timer(1, [](Self& self) { self.game().okshoot = 1; })
-        .on_timer(2, [](Self& self) { self.game().oksuper = 1; })
-        .on_timer(3,
-                  [](Self& self) {
-                      self.with_all(T::DRAWCOMBOSYSTEM, [](Self& combo) { combo.destroy(); });
-                  })
-        .on_leave_room(note_fall)
+// The handlers every fighter of both generations has alike, over its body.
+void common_handlers(eng::TypeBuilder& b, const BodyNumbers& body) {
+    b.parent(T::PLAYERDUMMY);
+    ready_timers(b);
+    b.on_leave_room(note_fall)
         .on_late(fall_death)
-        .on_collision(T::MAINFLOORSOLID, [](Self& self, Self&) { solid_landing(self); })
+        .on_collision(T::MAINFLOORSOLID, [body](Self& self, Self&) { solid_landing(self, body); })
         .on_collision(T::MAINFLOORFLAT,
                       [](Self& self, Self& floor) {
-                          bank_combo(self);
-                          landing_snap(self, floor);
-                          stand(self);
+                          bank_combo(self, kComboDisplay);
+                          land_from_above(self, floor);
+                          stand(self, kPlayerOne);
                       })
         .on_collision(T::COINONE, coin)
         .on_collision(T::LIFEORB, life)
@@ -263,16 +175,12 @@ void common_handlers(eng::TypeBuilder& b) {
 
 // --- The gamepad generation ---------------------------------------------
 
-struct Look {
-    SpriteId stand_r, stand_l, walk_r, walk_l, jump_r, jump_l, shoot_r, shoot_l, swing_r, swing_l,
-        climb;
-};
-
 // A member of the gamepad generation: its looks and where it departs from
 // MERCILESS, the generation's exemplar.
 struct PadMember {
     TypeId type;
-    Look look;
+    SpriteSet look;
+    BodyNumbers body = kPadBody;
     // Creation: standing, ready to jump, not splashing, `inwater` kept.
     bool ready_standing = false;
     bool clears_combo = false;      // creation: the combo count 0
@@ -286,15 +194,16 @@ struct PadMember {
     bool joystick_buttons = false;  // also answers joystick 1's buttons
 };
 
-constexpr Look kArgusLook{Spr::argusR,      Spr::argusL,      Spr::arguswalkR,  Spr::arguswalkL,
-                          Spr::argusjumpR,  Spr::argusjumpL,  Spr::argusshootR, Spr::argusshootL,
-                          Spr::argusswingR, Spr::argusswingL, Spr::argusclimb};
+constexpr SpriteSet kArgusLook{Spr::argusR,      Spr::argusL,      Spr::arguswalkR,
+                               Spr::arguswalkL,  Spr::argusjumpR,  Spr::argusjumpL,
+                               Spr::argusshootR, Spr::argusshootL, Spr::argusclimb,
+                               Spr::argusswingR, Spr::argusswingL};
 
 const std::array<PadMember, 3> kPadMembers{{
     {.type = T::MERCILESS,
      .look = {Spr::mercilessR, Spr::mercilessL, Spr::mercilesswalkR, Spr::mercilesswalkL,
               Spr::mercilessflipR, Spr::mercilessflipL, Spr::mercilessshootR, Spr::mercilessshootL,
-              Spr::mercilessswingR, Spr::mercilessswingL, Spr::mercilessclimb}},
+              Spr::mercilessclimb, Spr::mercilessswingR, Spr::mercilessswingL}},
     {.type = T::ARGUS,
      .look = kArgusLook,
      .ready_standing = true,
@@ -312,6 +221,11 @@ const std::array<PadMember, 3> kPadMembers{{
      .own_continue = false,
      .joystick_buttons = true},
 }};
+
+// The directional pad in this frame.
+struct Pad {
+    bool left, right, up, down;
+};
 
 class PadFighter {
    public:
@@ -359,106 +273,17 @@ class PadFighter {
         }
     }
 
+    // The main update polls gamepad 1 and runs its steps in order; each reads
+    // the flags as the step before left them.
     void main_update(Self& self) const {
-        GameState& g = self.game();
         const eng::Input& in = self.input();
-        const bool left = in.pad_dir_down(PadDir::Left), right = in.pad_dir_down(PadDir::Right);
-        const bool up = in.pad_dir_down(PadDir::Up), down = in.pad_dir_down(PadDir::Down);
-        const auto hanging = [&g] { return is(g.hanged, 1); };
-
-        g.inwater = 0;
-        if (!left && !right && !up && !down) g.still = 1;
-        low_health_warning(self);
-        for (const TypeId t : {T::RIVERMOVINGFLOOR, T::MOVINGFLOOR, T::TURTLEGOD}) {
-            halve_fast_fall(self, t);
-            stand_on(self, t);
-        }
-        if (!hanging()) {
-            ground_rules(self);
-        } else {
-            self.vspeed = 0;
-            self.set_gravity(0, 270);
-        }
-
-        // Climbing.
-        if (self.place_meeting(self.x, self.y, T::CLIMBABLE)) {
-            g.hangme = 1;
-            if (up) g.hanged = 1;
-            if (hanging()) {
-                show(self, m_.look.climb);
-                self.set_gravity(0, 270);
-                self.vspeed = 0;
-                if (in.pad_face_down(1)) g.hanged = 0;
-            }
-        } else {
-            ground_rules(self);
-            g.hangme = 0;
-            g.hanged = 0;
-        }
-        if (hanging() && is(g.still, 1)) {
-            self.set_gravity(0, 270);
-            show(self, m_.look.climb);
-            self.image_index = 0;
-        }
-        if (hanging()) {
-            const auto climb = [&](bool held, double dx, double dy, double direc) {
-                if (!held || !hanging()) return;
-                g.still = 0;
-                self.set_gravity(0, 270);
-                show(self, m_.look.climb);
-                if (direc != 0) g.direc = direc;
-                climb_move(self, dx, dy);
-            };
-            climb(up, 0, -kClimbStep, 0);
-            climb(left, -kClimbStep, 0, -1);
-            climb(right, kClimbStep, 0, 1);
-            climb(down, 0, kClimbStep, 0);
-        }
-
-        // Walking.
-        if (!hanging()) {
-            if (in.pad_dir_released(PadDir::Left)) show(self, m_.look.stand_l);
-            if (in.pad_dir_released(PadDir::Right)) show(self, m_.look.stand_r);
-        }
-        if (!hanging()) {
-            for (const int side : {-1, 1}) {
-                if (!(side < 0 ? left : right)) continue;
-                if (!walk(self, side)) continue;
-                g.direc = side;
-                g.still = 0;
-                if (is(g.jump, 0)) show(self, side < 0 ? m_.look.walk_l : m_.look.walk_r);
-            }
-        }
-
-        // Jumping.
-        if (is(g.jumpok, 1) && in.pad_face_down(1) && !hanging()) {
-            g.jumpok = 0;
-            g.jump = 1;
-            g.hanged = 0;
-            g.hangme = 1;
-            if (jump_probes(self)) self.vspeed = -20;
-        }
-        if (is(g.jump, 1) && !hanging())
-            sprite_by_facing(self, g.direc, m_.look.jump_r, m_.look.jump_l);
-
-        // The axe, then the melee hit.
-        if (in.pad_face_down(2) && is(g.okshoot, 1)) {
-            sprite_by_facing(self, g.direc, m_.look.shoot_r, m_.look.shoot_l);
-            if (facing(g.direc)) throw_shot(self, axe_, is(g.direc, 1) ? 1 : -1);
-            g.okshoot = 0;
-            self.set_timer(1, kShotCooldown);
-        }
-        if (in.pad_face_released(2))
-            sprite_by_facing(self, g.direc, m_.look.stand_r, m_.look.stand_l);
-        if (in.pad_face_down(3) && is(g.okswing, 1) && !hanging() && is(g.still, 1) &&
-            facing(g.direc)) {
-            const bool r = is(g.direc, 1);
-            if (!r) self.sound_play(Snd::HEEAHH);
-            show(self, r ? m_.look.swing_r : m_.look.swing_l);
-            swing(self, hits_, r, kShotCooldown);
-            g.okswing = 0;
-            self.set_timer(0, kShotCooldown);
-        }
+        const Pad pad{in.pad_dir_down(PadDir::Left), in.pad_dir_down(PadDir::Right),
+                      in.pad_dir_down(PadDir::Up), in.pad_dir_down(PadDir::Down)};
+        rides_and_ground(self, pad);
+        climbing(self, pad);
+        walking(self, pad);
+        jumping(self);
+        attacks(self);
     }
 
     void rearm_swing(Self& self) const {
@@ -468,18 +293,18 @@ class PadFighter {
     }
 
     void ride_contact(Self& self, Self& floor) const {
-        if (m_.banks_on_rides) bank_combo(self);
-        landing_snap(self, floor);
-        stand(self);
+        if (m_.banks_on_rides) bank_combo(self, kComboDisplay);
+        land_from_above(self, floor);
+        stand(self, kPlayerOne);
     }
 
     void spring(Self& self) const {
         if (m_.banks_on_rides) {
-            bank_combo(self);
-            stand(self);
+            bank_combo(self, kComboDisplay);
+            stand(self, kPlayerOne);
         }
         if (m_.spring_sound) self.sound_play(Snd::CPURUSH);
-        self.vspeed += kSpring;
+        self.vspeed += m_.body.spring_impulse;
     }
 
     void hazard(Self& self) const {
@@ -490,31 +315,133 @@ class PadFighter {
         GameState& g = self.game();
         if (!is(g.hurtme, 1) || !facing(g.direc)) return;
         const bool facing_left = is(g.direc, -1);
-        self.create_at(T::ISCREAM, 0, 0);
-        self.with_all(T::PLAYERDUMMY,
-                      [&](Self& p) { self.create_at(T::BLOODSPLATTER, p.x + 40, p.y); });
-        self.create_at(T::TIMETODIE, 0, 0);
-        self.destroy();
-        self.deactivate_type(T::PLAYERDUMMY);
+        death_sequence(self);
         if (facing_left) self.add_lives(-1);
     }
 
     // ARGUSALT's joystick buttons, beside the gamepad.
-    void joy_jump(Self& self) const { joystick_jump(self); }
+    void joy_jump(Self& self) const { stick_jump(self, kJoyBody, kPlayerOne); }
     void joy_throw(Self& self) const { joystick_throw(self, axe_); }
     void joy_swing(Self& self) const {
-        joystick_swing(self, hits_, m_.look.swing_r, m_.look.swing_l, kShotCooldown);
+        joystick_swing(self, hits_, m_.look.strike_r, m_.look.strike_l, kShotCooldown);
     }
 
    private:
-    static void ground_rules(const Self& self) {
-        self.gravity = self.place_meeting(self.x, self.y + 1, T::MAINFLOORSOLID) ? 0 : 1;
-        if (self.vspeed > kFallCap) self.vspeed = kFallCap;
-        const auto carrier = underfoot(self, T::MOVINGFLOOR);
-        self.hspeed = carrier ? carrier->hspeed.get() : 0.0;
-        if (const auto lift = underfoot(self, T::VMOVINGFLOOR)) {
-            self.vspeed = lift->vspeed.get();
-            self.move_outside_solid(90, self.sprite_height());
+    static bool hanging(const GameState& g) { return is(g.hanged, 1); }
+
+    // Out of the water until the contacts say otherwise, still without a
+    // direction held, the low-health warning, the rides, and the ground's
+    // rules (a hanging fighter is held instead).
+    void rides_and_ground(Self& self, const Pad& pad) const {
+        GameState& g = self.game();
+        g.inwater = 0;
+        if (!pad.left && !pad.right && !pad.up && !pad.down) g.still = 1;
+        low_health_warning(self);
+        for (const TypeId t : {T::RIVERMOVINGFLOOR, T::MOVINGFLOOR, T::TURTLEGOD}) {
+            halve_fast_fall(self, m_.body, t);
+            ride(self, m_.body, t);
+        }
+        if (!hanging(g)) {
+            wade(self, m_.body);
+        } else {
+            self.vspeed = 0;
+            self.set_gravity(0, 270);
+        }
+    }
+
+    // Up takes hold of the climbable, button 1 lets go; away from it the
+    // ground's rules apply again. Hanging still, the first climbing frame;
+    // each direction held climbs a step.
+    void climbing(Self& self, const Pad& pad) const {
+        GameState& g = self.game();
+        if (self.place_meeting(self.x, self.y, m_.body.climbable)) {
+            g.hangme = 1;
+            if (pad.up) g.hanged = 1;
+            if (hanging(g)) {
+                show(self, m_.look.climb);
+                self.set_gravity(0, 270);
+                self.vspeed = 0;
+                if (self.input().pad_face_down(1)) g.hanged = 0;
+            }
+        } else {
+            wade(self, m_.body);
+            g.hangme = 0;
+            g.hanged = 0;
+        }
+        if (hanging(g) && is(g.still, 1)) {
+            self.set_gravity(0, 270);
+            show(self, m_.look.climb);
+            self.image_index = 0;
+        }
+        if (!hanging(g)) return;
+        const double c = m_.body.climb_step;
+        const auto climb = [&](bool held, double dx, double dy, double direc) {
+            if (!held || !hanging(g)) return;
+            g.still = 0;
+            self.set_gravity(0, 270);
+            show(self, m_.look.climb);
+            if (direc != 0) g.direc = direc;
+            move_if_free(self, dx, dy);
+        };
+        climb(pad.up, 0, -c, 0);
+        climb(pad.left, -c, 0, -1);
+        climb(pad.right, c, 0, 1);
+        climb(pad.down, 0, c, 0);
+    }
+
+    // Letting go of a side shows its standing sprite; each side held walks,
+    // and a plain step turns the fighter and shows its walk.
+    void walking(Self& self, const Pad& pad) const {
+        GameState& g = self.game();
+        if (hanging(g)) return;
+        const eng::Input& in = self.input();
+        if (in.pad_dir_released(PadDir::Left)) show(self, m_.look.stand_l);
+        if (in.pad_dir_released(PadDir::Right)) show(self, m_.look.stand_r);
+        for (const int side : {-1, 1}) {
+            if (!(side < 0 ? pad.left : pad.right)) continue;
+            if (!walk(self, m_.body, side)) continue;
+            g.direc = side;
+            g.still = 0;
+            if (is(g.jump, 0)) show(self, side < 0 ? m_.look.walk_l : m_.look.walk_r);
+        }
+    }
+
+    // Button 1 jumps once landed, rising where the probes pass; in a jump
+    // the jump sprite of the facing.
+    void jumping(Self& self) const {
+        GameState& g = self.game();
+        if (is(g.jumpok, 1) && self.input().pad_face_down(1) && !hanging(g)) {
+            g.jumpok = 0;
+            g.jump = 1;
+            g.hanged = 0;
+            g.hangme = 1;
+            if (jump_probes(self, m_.body, true)) self.vspeed = m_.body.jump_speed;
+        }
+        if (is(g.jump, 1) && !hanging(g))
+            sprite_by_facing(self, g.direc, m_.look.jump_r, m_.look.jump_l);
+    }
+
+    // Button 2 throws the axe, button 3 swings the melee hit while standing
+    // still, facing a side.
+    void attacks(Self& self) const {
+        GameState& g = self.game();
+        const eng::Input& in = self.input();
+        if (in.pad_face_down(2) && is(g.okshoot, 1)) {
+            sprite_by_facing(self, g.direc, m_.look.shoot_r, m_.look.shoot_l);
+            if (facing(g.direc)) throw_shot(self, axe_, is(g.direc, 1) ? 1 : -1);
+            g.okshoot = 0;
+            self.set_timer(timers::kShotReady, kShotCooldown);
+        }
+        if (in.pad_face_released(2))
+            sprite_by_facing(self, g.direc, m_.look.stand_r, m_.look.stand_l);
+        if (in.pad_face_down(3) && is(g.okswing, 1) && !hanging(g) && is(g.still, 1) &&
+            facing(g.direc)) {
+            const bool r = is(g.direc, 1);
+            if (!r) self.sound_play(Snd::HEEAHH);
+            show(self, r ? m_.look.strike_r : m_.look.strike_l);
+            swing(self, hits_, r, kShotCooldown);
+            g.okswing = 0;
+            self.set_timer(timers::kSwingRearm, kShotCooldown);
         }
     }
 
@@ -526,11 +453,11 @@ class PadFighter {
 void define_pad_member(eng::Types& types, const PadMember& m) {
     const auto f = std::make_shared<const PadFighter>(m);
     eng::TypeBuilder b = types.define(m.type);
-    common_handlers(b);
+    common_handlers(b, m.body);
     b.sprite(m.look.stand_r)
         .on_create([f](Self& self) { f->create(self); })
         .on_main([f](Self& self) { f->main_update(self); })
-        .on_timer(0, [f](Self& self) { f->rearm_swing(self); })
+        .on_timer(timers::kSwingRearm, [f](Self& self) { f->rearm_swing(self); })
         .on_collision(T::MOVINGFLOOR, [f](Self& self, Self& fl) { f->ride_contact(self, fl); })
         .on_collision(T::ONEWAYFLOOR, [f](Self& self, Self& fl) { f->ride_contact(self, fl); })
         .on_collision(T::SPRINGPAD, [f](Self& self, Self&) { f->spring(self); })
@@ -547,9 +474,9 @@ void define_pad_member(eng::Types& types, const PadMember& m) {
     }
     if (m.wide_contacts) {
         b.on_collision(T::TURTLEGOD, [](Self& self, Self& turtle) {
-            bank_combo(self);
-            landing_snap(self, turtle);
-            stand(self);
+            bank_combo(self, kComboDisplay);
+            land_from_above(self, turtle);
+            stand(self, kPlayerOne);
         });
         b.on_collision(T::BEHOLDER, [](Self& self, Self&) { self.set_gravity(1, 90); });
     }
@@ -568,17 +495,26 @@ void define_pad_member(eng::Types& types, const PadMember& m) {
 
 struct JoyMember {
     TypeId type;
-    SpriteId stand_r, stand_l, walk_r, walk_l, shoot_r, shoot_l, melee_r, melee_l, climb;
+    SpriteSet look;  // no jump sprites
     double melee_cooldown;
     bool white_and_shown;  // creation also tints white and clears `hide`
+    BodyNumbers body = kJoyBody;
 };
 
+constexpr SpriteId kNone = eng::kNoSprite;
+
 const std::array<JoyMember, 2> kJoyMembers{{
-    {T::UREK, Spr::urekR, Spr::urekL, Spr::urekWalkR, Spr::urekWalkL, Spr::urekshootR,
-     Spr::urekshootL, Spr::urekshockerR, Spr::urekshockerL, Spr::urekclimb, 20, true},
-    {T::CHARLIE, Spr::charlieR, Spr::charlieL, Spr::charlieRwalk, Spr::charlieLwalk,
-     Spr::charlieshootR, Spr::charlieshootL, Spr::charliehammerR, Spr::charliehammerL,
-     Spr::charlieclimb, 12, false},
+    {T::UREK,
+     {Spr::urekR, Spr::urekL, Spr::urekWalkR, Spr::urekWalkL, kNone, kNone, Spr::urekshootR,
+      Spr::urekshootL, Spr::urekclimb, Spr::urekshockerR, Spr::urekshockerL},
+     20,
+     true},
+    {T::CHARLIE,
+     {Spr::charlieR, Spr::charlieL, Spr::charlieRwalk, Spr::charlieLwalk, kNone, kNone,
+      Spr::charlieshootR, Spr::charlieshootL, Spr::charlieclimb, Spr::charliehammerR,
+      Spr::charliehammerL},
+     12,
+     false},
 }};
 
 class JoyFighter {
@@ -597,112 +533,50 @@ class JoyFighter {
 
     void main_update(Self& self) const {
         GameState& g = self.game();
+        const BodyNumbers& b = m_.body;
         if (is(g.iamultra, 1))
             self.effect(eng::EffectKind::Star, self.x, self.y, eng::EffectSize::Small,
                         kUltraStarColour, true);
         else
             low_health_warning(self);
         floors_and_gravity(self);
-        water(self, g);
+        if (!water_rule(self, b, !is(g.hanged, 0))) g.inwater = 0;
         if (!is(g.keyjoy, 1)) return;
         const int code = self.stick_code(1);
         climb(self, g, code);
         if (is(g.hanged, 0)) {
             const int side = stick::side(code);
-            if (side != 0 && walk(self, side)) g.direc = side;
+            if (side != 0 && walk(self, b, side)) g.direc = side;
         }
         choose_sprite(self, g, code);
     }
 
-    void jump(Self& self) const { joystick_jump(self); }
+    const BodyNumbers& body() const { return m_.body; }
+    void jump(Self& self) const { stick_jump(self, m_.body, kPlayerOne); }
     void shoot(Self& self) const { joystick_throw(self, shot_); }
     void melee(Self& self) const {
-        joystick_swing(self, hits_, m_.melee_r, m_.melee_l, m_.melee_cooldown);
+        joystick_swing(self, hits_, m_.look.strike_r, m_.look.strike_l, m_.melee_cooldown);
     }
 
    private:
-    static void floors_and_gravity(const Self& self) {
-        halve_fast_fall(self, T::MOVINGFLOOR);
-        stand_on(self, T::RIVERMOVINGFLOOR);
-        halve_fast_fall(self, T::MOVINGFLOOR);
-        stand_on(self, T::MOVINGFLOOR);
-        const bool on_turtle = underfoot(self, T::TURTLEGOD).has_value();
-        if (self.place_free(self.x, self.y + 1) && !on_turtle)
-            self.gravity = 0.6;
-        else if (on_turtle)
-            self.gravity = self.vspeed < 0 ? 0.6 : 0;
-        else
-            self.gravity = 0;
-        halve_fast_fall(self, T::MOVINGFLOOR);
-        if (stand_on(self, T::TURTLEGOD)) self.gravity = 0;
-    }
-
-    static void water(const Self& self, GameState& g) {
-        if (!self.at_point(self.x, self.y, T::WATERICEE)) {
-            g.inwater = 0;
-            return;
-        }
-        if (!is(g.hanged, 0)) {
-            self.vspeed = 0;
-            self.gravity = 0;
-            return;
-        }
-        self.gravity = self.place_meeting(self.x, self.y + 1, T::MAINFLOORSOLID) ? 0 : 1;
-        if (self.vspeed > kFallCap) self.vspeed = kFallCap;
-        const auto carrier = underfoot(self, T::MovingFloor);
-        self.hspeed = carrier ? carrier->hspeed.get() : 0.0;
-        if (const auto lift = underfoot(self, T::VertMovFloor)) {
-            self.vspeed = lift->vspeed.get();
-            self.move_outside_solid(90, self.sprite_height());
-        }
+    // The rides, then the gravity by the turtle, which it rides last.
+    void floors_and_gravity(const Self& self) const {
+        const BodyNumbers& b = m_.body;
+        halve_fast_fall(self, b, T::MOVINGFLOOR);
+        ride(self, b, T::RIVERMOVINGFLOOR);
+        halve_fast_fall(self, b, T::MOVINGFLOOR);
+        ride(self, b, T::MOVINGFLOOR);
+        gravity_by(self, b, T::TURTLEGOD);
+        halve_fast_fall(self, b, T::MOVINGFLOOR);
+        ride(self, b, T::TURTLEGOD);
     }
 
     void climb(const Self& self, GameState& g, int code) const {
-        if (self.place_meeting(self.x, self.y, T::CLIMBABLE)) {
-            g.hangme = 1;
-            if (code == stick::Up) {
-                show(self, m_.climb);
-                g.hanged = 1;
-                self.gravity = 0;
-                self.vspeed = 0;
-            }
-        } else {
-            g.hanged = 0;
-        }
+        if (grab(self, m_.body, kPlayerOne, code == stick::Up)) show(self, m_.look.climb);
         if (!is(g.hanged, 1)) return;
-        self.gravity = 0;
-        show(self, m_.climb);
-        const double c = kClimbStep;
-        switch (code) {
-            case stick::Up:
-                climb_move(self, 0, -c);
-                break;
-            case stick::UpRight:
-                self.vspeed = 0;
-                climb_move(self, 0, -c);
-                g.direc = 1;
-                climb_move(self, c, 0);
-                break;
-            case stick::UpLeft:
-                self.vspeed = 0;
-                climb_move(self, 0, -c);
-                climb_move(self, -c, 0);
-                break;
-            case stick::Right:
-                g.direc = 1;
-                climb_move(self, c, 0);
-                break;
-            case stick::Left:
-                g.direc = -1;
-                climb_move(self, -c, 0);
-                break;
-            case stick::Neutral:
-                self.image_index = 0;
-                break;
-            default:  // the three downward positions
-                climb_move(self, 0, c);
-                break;
-        }
+        show(self, m_.look.climb);
+        climb_by_stick(self, m_.body, kPlayerOne, code);
+        if (code == stick::Neutral) self.image_index = 0;
     }
 
     // The stand, walk and shoot sprites; any other input leaves the sprite.
@@ -714,12 +588,12 @@ class JoyFighter {
         const bool r = is(g.direc, 1), l = is(g.direc, -1);
         SpriteId s = eng::kNoSprite;
         if (!b2) {
-            if (side == 0) s = r ? m_.stand_r : l ? m_.stand_l : eng::kNoSprite;
-            if (side == 1 && r) s = m_.walk_r;
-            if (side == -1 && l) s = m_.walk_l;
+            if (side == 0) s = r ? m_.look.stand_r : l ? m_.look.stand_l : eng::kNoSprite;
+            if (side == 1 && r) s = m_.look.walk_r;
+            if (side == -1 && l) s = m_.look.walk_l;
         } else if (!b1) {
-            if (side >= 0 && r) s = m_.shoot_r;
-            if (side <= 0 && l) s = m_.shoot_l;
+            if (side >= 0 && r) s = m_.look.shoot_r;
+            if (side <= 0 && l) s = m_.look.shoot_l;
         }
         if (s != eng::kNoSprite) show(self, s);
     }
@@ -732,8 +606,8 @@ class JoyFighter {
 void define_joy_member(eng::Types& types, const JoyMember& m) {
     const auto f = std::make_shared<const JoyFighter>(m);
     eng::TypeBuilder b = types.define(m.type);
-    common_handlers(b);
-    b.sprite(m.stand_r)
+    common_handlers(b, m.body);
+    b.sprite(m.look.stand_r)
         .on_create([f](Self& self) { f->create(self); })
         .on_main([f](Self& self) { f->main_update(self); })
         .on_joy_button(1, 1, [f](Self& self) { f->jump(self); })
@@ -747,9 +621,9 @@ void define_joy_member(eng::Types& types, const JoyMember& m) {
         .on_collision(T::WATERICEE,
                       [](Self& self, Self&) { splash_into(self, T::WATERICEE, T::WATERSPLASH); })
         .on_collision(T::SPRINGPAD,
-                      [](Self& self, Self&) {
+                      [f](Self& self, Self&) {
                           self.sound_play(Snd::CPURUSH);
-                          self.vspeed += kSpring;
+                          self.vspeed += f->body().spring_impulse;
                       })
         .on_collision(T::HAZARDDUMMY, [](Self& self, Self&) { hurt_by_hazard(self); })
         // This generation notes a fall in every frame it is outside the
@@ -761,8 +635,8 @@ void define_joy_member(eng::Types& types, const JoyMember& m) {
         });
     for (const TypeId t : {T::MOVINGFLOOR, T::TURTLEGOD, T::ONEWAYFLOOR})
         b.on_collision(t, [](Self& self, Self& floor) {
-            landing_snap(self, floor);
-            stand(self);
+            land_from_above(self, floor);
+            stand(self, kPlayerOne);
         });
 }
 

@@ -50,17 +50,14 @@ const std::array<Member, 10> kMembers = {{
 
 FighterProfile profile_of(const Member& m) {
     FighterProfile p;
-    p.stand_r = p.jump_r = p.shoot_r = m.stand_r;
-    p.stand_l = p.jump_l = p.shoot_l = m.stand_l;
-    p.walk_r = m.walk_r;
-    p.walk_l = m.walk_l;
-    p.climb = m.climb;
+    p.sprites = {m.stand_r, m.stand_l, m.walk_r,  m.walk_l, m.stand_r,
+                 m.stand_l, m.stand_r, m.stand_l, m.climb};
     p.key_shot = *throw_of(m.type, Scheme::Keyboard);
     p.joy_shot = *throw_of(m.type, Scheme::Joystick);
-    p.slope_right_down = true;
+    p.body = kStepDownBody;
+    p.body.climbable = T::VINE;
     p.first_halving_floor = T::MOVINGFLOOR;
     p.ledge_floor = T::LEDGEFLOOR;
-    p.climbable = T::VINE;
     p.idle_keys_direct = true;
     return p;
 }

@@ -7,6 +7,7 @@
 #include "assets/type_ids.h"
 #include "core/fighters/body_rules.h"
 #include "core/game_state.h"
+#include "core/timer_slots.h"
 #include "engine/input.h"
 #include "weapons/shots.h"
 
@@ -33,11 +34,14 @@ class Fighter {
 
     void main_update(Self& self) const {
         GameState& g = self.game();
+        const BodyNumbers& b = p_.body;
         ultra_or_low_health(self, g);
-        floor_gravity(self);
-        ride(self, T::RIVERMOVINGFLOOR, p_.first_halving_floor);
-        ride(self, T::MOVINGFLOOR, T::MOVINGFLOOR);
-        water(self, g);
+        gravity_by(self, b, T::MOVINGFLOOR);
+        halve_fast_fall(self, b, p_.first_halving_floor);
+        ride(self, b, T::RIVERMOVINGFLOOR);
+        halve_fast_fall(self, b, T::MOVINGFLOOR);
+        ride(self, b, T::MOVINGFLOOR);
+        if (!water_rule(self, b, !is(g.hanged, 0))) g.inwater = 0;
         if (is(g.keyjoy, 1)) joystick_scheme(self, g);
         if (is(g.keyjoy, 0)) keyboard_scheme(self, g);
     }
@@ -46,7 +50,7 @@ class Fighter {
         GameState& g = self.game();
         if (!is(g.keyjoy, 0)) return;
         if (is(g.jumpok, 1) && is(g.jump, 0)) {
-            if (probes_pass(self, false)) self.vspeed = p_.jump_speed;
+            if (jump_probes(self, p_.body, false)) self.vspeed = p_.body.jump_speed;
             g.hanged = 0;
             g.jumpok = 0;
             g.jump = 1;
@@ -54,14 +58,7 @@ class Fighter {
         g.hanged = 0;
     }
 
-    void jump_button(Self& self) const {
-        GameState& g = self.game();
-        if (!is(g.keyjoy, 1)) return;
-        g.jump = 1;
-        g.jumpok = 0;
-        if (probes_pass(self, true)) self.vspeed = p_.jump_speed;
-        g.hanged = 0;
-    }
+    void jump_button(Self& self) const { stick_jump(self, p_.body, kPlayerOne); }
 
     void shoot(Self& self, bool joystick) const {
         GameState& g = self.game();
@@ -74,7 +71,7 @@ class Fighter {
             if (!is(g.iamultra, 1) && p_.after_shot) p_.after_shot(self);
         }
         g.okshoot = 0;
-        self.set_timer(1, p_.shot_cooldown);
+        self.set_timer(timers::kShotReady, p_.shot_cooldown);
     }
 
     void super_power(Self& self, bool joystick) const {
@@ -83,33 +80,14 @@ class Fighter {
         if (!start_super_power(self, g.powertype, false)) return;
         g.oksuper = 0;
         g.superpow -= 1;
-        self.set_timer(2, p_.super_cooldown);
+        self.set_timer(timers::kSuperReady, p_.super_cooldown);
     }
 
     // Contacts.
-    void combo_payout(Self& self) const {
-        GameState& g = self.game();
-        self.add_score(g.newcomboscore);
-        g.enemygothit = 0;
-        g.newcomboscore = 0;
-        self.set_timer(3, p_.combo_display);
-    }
-    static void stand(const Self& self) {
-        self.game().jumpok = 1;
-        self.game().jump = 0;
-    }
-    // Down onto a one-way floor from no lower than a pixel under its top.
-    static void land_from_above(const Self& self, const Self& floor) {
-        if (self.vspeed > 0 && self.yprevious <= floor.y + 1) {
-            self.vspeed = 0;
-            self.y = floor.y.get();
-        }
-    }
+    void combo_payout(Self& self) const { bank_combo(self, p_.combo_display); }
     void solid_floor(Self& self) const {
         combo_payout(self);
-        self.move_contact_solid(self.direction, p_.landing_reach);
-        self.vspeed = 0;
-        stand(self);
+        land_on_solid(self, p_.body, kPlayerOne);
     }
     void single_coin(Self& self, Self& coin) const {
         GameState& g = self.game();
@@ -134,14 +112,8 @@ class Fighter {
         self.sound_play(Snd::SPLASH);
     }
     void spring(Self& self) const {
-        if (p_.spring_stands) stand(self);
-        self.vspeed += p_.spring_impulse;
-    }
-    static void hazard(Self& self) {
-        GameState& g = self.game();
-        if (!is(g.hurtme, 1) || !(is(g.direc, 1) || is(g.direc, -1))) return;
-        self.create_at(T::HURTBIG, 0, 0);
-        g.hurtme = 0;
+        if (p_.spring_stands) stand(self, kPlayerOne);
+        self.vspeed += p_.body.spring_impulse;
     }
 
    private:
@@ -154,79 +126,8 @@ class Fighter {
         }
     }
 
-    void floor_gravity(Self& self) const {
-        const bool on_moving = underfoot(self, T::MOVINGFLOOR).has_value();
-        if (self.place_free(self.x, self.y + 1) && !on_moving) {
-            self.gravity = p_.air_gravity;
-        } else if (on_moving) {
-            self.gravity = self.vspeed < 0 ? p_.air_gravity : 0;
-        } else {
-            self.gravity = 0;
-        }
-    }
-
-    // Halves a fast fall onto the floor, then rides it while the foot point
-    // lies on it: kept ride_depth inside where it stands after this frame.
-    void ride(Self& self, TypeId floor, TypeId halving_floor) const {
-        if (self.vspeed > p_.fast_fall &&
-            self.place_meeting(self.x, self.y + self.vspeed, halving_floor))
-            self.vspeed = self.vspeed / 2;
-        const auto f = underfoot(self, floor);
-        if (f && self.vspeed >= 0) stand_on_moving(self, *f, p_.ride_depth);
-    }
-
-    void water(Self& self, GameState& g) const {
-        if (!self.at_point(self.x, self.y, T::WATERICEE)) {
-            g.inwater = 0;
-            return;
-        }
-        if (!is(g.hanged, 0)) {
-            self.vspeed = 0;
-            self.gravity = 0;
-            return;
-        }
-        self.gravity =
-            self.place_meeting(self.x, self.y + 1, T::MAINFLOORSOLID) ? 0 : p_.water_gravity;
-        if (self.vspeed > p_.water_fall_cap) self.vspeed = p_.water_fall_cap;
-        const auto carrier = underfoot(self, T::MovingFloor);
-        self.hspeed = carrier ? carrier->hspeed.get() : 0.0;
-        if (const auto lift = underfoot(self, T::VertMovFloor)) {
-            self.vspeed = lift->vspeed.get();
-            self.move_outside_solid(90, self.sprite_height());
-        }
-    }
-
-    void walk(Self& self, double side) const {
-        const double to = self.x + p_.walk_step * side;
-        if (self.place_free(to, self.y)) {
-            self.x = to;
-        } else if (const double dy =
-                       side > 0 && p_.slope_right_down ? p_.slope_step : -p_.slope_step;
-                   self.place_free(to, self.y + dy)) {
-            self.x = to;
-            self.y += dy;
-            self.move_contact_solid(270, p_.slope_step);
-        }
-    }
-
-    static void climb_move(const Self& self, double dx, double dy) {
-        if (self.place_free(self.x + dx, self.y + dy)) {
-            self.x += dx;
-            self.y += dy;
-        }
-    }
-
-    void grab(Self& self, GameState& g, bool held) const {
-        if (!self.place_meeting(self.x, self.y, p_.climbable)) {
-            g.hanged = 0;
-            return;
-        }
-        g.hangme = 1;
-        if (!held) return;
-        show(self, look(self).climb);
-        g.hanged = 1;
-        self.gravity = 0;
-        self.vspeed = 0;
+    void grab_climbable(const Self& self, bool held) const {
+        if (grab(self, p_.body, kPlayerOne, held)) show(self, look(self).sprites.climb);
     }
 
     // The sprites worn now: the second look while its condition holds.
@@ -245,52 +146,29 @@ class Fighter {
     eng::SpriteId joy_jump(const Self& self, int side) const {
         const FighterProfile& lk = look(self);
         const eng::SpriteId s = side > 0 ? lk.joy_jump_r : lk.joy_jump_l;
-        return s != eng::kNoSprite ? s : (side > 0 ? lk.jump_r : lk.jump_l);
+        return s != eng::kNoSprite ? s : (side > 0 ? lk.sprites.jump_r : lk.sprites.jump_l);
     }
 
     void joystick_scheme(Self& self, GameState& g) const {
         const int code = self.stick_code(1);
-        grab(self, g, code == stick::Up);
-        const double c = p_.climb_step;
+        grab_climbable(self, code == stick::Up);
         const int side = stick::side(code);
+        const SpriteSet& look_now = look(self).sprites;
         if (is(g.hanged, 1)) {
-            self.gravity = 0;
-            show(self, look(self).climb);
-            switch (code) {
-                case stick::Up:
-                    climb_move(self, 0, -c);
-                    break;
-                case stick::UpRight:
-                case stick::UpLeft:
-                    self.vspeed = 0;
-                    climb_move(self, 0, -c);
-                    climb_move(self, side * c, 0);
-                    break;
-                case stick::Right:
-                case stick::Left:
-                    climb_move(self, side * c, 0);
-                    break;
-                case stick::Down:
-                case stick::DownLeft:
-                case stick::DownRight:
-                    climb_move(self, 0, c);
-                    break;
-                default:
-                    self.image_index = 0;
-                    break;
-            }
+            show(self, look_now.climb);
+            climb_by_stick(self, p_.body, kPlayerOne, code);
+            if (code == stick::Neutral) self.image_index = 0;
         } else if (side != 0) {
-            walk(self, side);
+            walk(self, p_.body, side);
         }
         if (side != 0) g.direc = side;
-        if (side != 0 && is(g.jumpok, 1))
-            show(self, side > 0 ? look(self).walk_r : look(self).walk_l);
+        if (side != 0 && is(g.jumpok, 1)) show(self, side > 0 ? look_now.walk_r : look_now.walk_l);
         if (side != 0 && is(g.jumpok, 0) && is(g.jump, 1)) show(self, joy_jump(self, side));
         if (code == stick::Neutral) {
             if (self.joy_button_down(1, kJoyShot))
-                sprite_of_facing(self, g.direc, look(self).shoot_r, look(self).shoot_l);
+                sprite_of_facing(self, g.direc, look_now.shoot_r, look_now.shoot_l);
             else
-                sprite_of_facing(self, g.direc, look(self).stand_r, look(self).stand_l);
+                sprite_of_facing(self, g.direc, look_now.stand_r, look_now.stand_l);
         }
     }
 
@@ -298,68 +176,55 @@ class Fighter {
         const bool a = self.key_down(kKeyA), d = self.key_down(kKeyD);
         const bool w = self.key_down(kKeyW), s = self.key_down(kKeyS);
         const bool k = self.key_down(kKeyShot);
-        grab(self, g, w);
-        const double c = p_.climb_step;
+        grab_climbable(self, w);
+        const double c = p_.body.climb_step;
+        const SpriteSet& look_now = look(self).sprites;
         const auto hanging = [&g] { return is(g.hanged, 1); };
         if (hanging() && w) {
             self.gravity = 0;
-            climb_move(self, 0, -c);
-            show(self, look(self).climb);
+            move_if_free(self, 0, -c);
+            show(self, look_now.climb);
         }
         if (a && hanging()) {
-            show(self, look(self).climb);
+            show(self, look_now.climb);
             self.gravity = 0;
             g.direc = -1;
-            climb_move(self, -c, 0);
+            move_if_free(self, -c, 0);
         }
         if (d && hanging()) {
-            show(self, look(self).climb);
+            show(self, look_now.climb);
             self.gravity = 0;
             g.direc = 1;
-            climb_move(self, c, 0);
+            move_if_free(self, c, 0);
         }
         if (s && hanging()) {
             self.gravity = 0;
-            climb_move(self, 0, c);
-            show(self, look(self).climb);
+            move_if_free(self, 0, c);
+            show(self, look_now.climb);
         }
-        if (!hanging() && a) walk(self, -1);
-        if (!hanging() && d) walk(self, 1);
+        if (!hanging() && a) walk(self, p_.body, -1);
+        if (!hanging() && d) walk(self, p_.body, 1);
 
         const bool standing = is(g.jumpok, 1);
         const bool jumping = is(g.jump, 1) && is(g.jumpok, 0);
         if (d) {
             g.direc = 1;
-            if (standing) show(self, look(self).walk_r);
+            if (standing) show(self, look_now.walk_r);
         }
         if (a) {
             g.direc = -1;
-            if (standing) show(self, look(self).walk_l);
+            if (standing) show(self, look_now.walk_l);
         }
-        if (d && jumping && !hanging()) show(self, look(self).jump_r);
-        if (a && jumping && !hanging()) show(self, look(self).jump_l);
+        if (d && jumping && !hanging()) show(self, look_now.jump_r);
+        if (a && jumping && !hanging()) show(self, look_now.jump_l);
         const bool cooling = is(g.okshoot, 0);
-        if (k && cooling) sprite_of_facing(self, g.direc, look(self).shoot_r, look(self).shoot_l);
+        if (k && cooling) sprite_of_facing(self, g.direc, look_now.shoot_r, look_now.shoot_l);
         const auto idle_key = [&](int key, bool held) {
             return p_.idle_keys_direct ? self.key_down_direct(key) : held;
         };
         const bool at_rest = !idle_key(kKeyShot, k) && standing && is(g.jump, 0) && cooling;
-        if (at_rest && !idle_key(kKeyD, d) && is(g.direc, 1)) show(self, look(self).stand_r);
-        if (at_rest && !idle_key(kKeyA, a) && is(g.direc, -1)) show(self, look(self).stand_l);
-    }
-
-    // Whether the fighter may jump from where it stands.
-    bool probes_pass(const Self& self, bool joystick) const {
-        const double x = self.x, y = self.y + 1;
-        for (const double dx : {0.0, p_.probe_side, -p_.probe_side})
-            if (self.place_meeting(x + dx, y, T::MAINFLOOR)) return true;
-        if (!self.place_free(x, y)) return true;
-        for (const TypeId t : {T::MOVINGFLOOR, T::HMOVLIGHTFLOOR, T::GLACIER, T::RIVERMOVINGFLOOR})
-            if (underfoot(self, t)) return true;
-        if (joystick)
-            for (const double dx : {p_.joy_probe_side, -p_.joy_probe_side})
-                if (self.place_meeting(x + dx, y, T::MAINFLOORSOLID)) return true;
-        return false;
+        if (at_rest && !idle_key(kKeyD, d) && is(g.direc, 1)) show(self, look_now.stand_r);
+        if (at_rest && !idle_key(kKeyA, a) && is(g.direc, -1)) show(self, look_now.stand_l);
     }
 
     FighterProfile p_;
@@ -387,17 +252,34 @@ void collect_continue_token(eng::Self& self, eng::Self& token) {
     token.destroy();
 }
 
+void bank_combo(const eng::Self& self, double display) {
+    GameState& g = self.game();
+    self.add_score(g.newcomboscore);
+    g.enemygothit = 0;
+    g.newcomboscore = 0;
+    self.set_timer(timers::kComboDisplay, display);
+}
+
+void hurt_by_hazard(const eng::Self& self) {
+    GameState& g = self.game();
+    if (!is(g.hurtme, 1) || !(is(g.direc, 1) || is(g.direc, -1))) return;
+    self.create_at(T::HURTBIG, 0, 0);
+    g.hurtme = 0;
+}
+
+void ready_timers(eng::TypeBuilder& b) {
+    b.on_timer(timers::kShotReady, [](Self& self) { self.game().okshoot = 1; })
+        .on_timer(timers::kSuperReady, [](Self& self) { self.game().oksuper = 1; })
+        .on_timer(timers::kComboDisplay, [](Self& self) {
+            self.with_all(T::DRAWCOMBOSYSTEM, [](Self& combo) { combo.destroy(); });
+        });
+}
+
 FighterProfile merciless_alt_profile() {
     FighterProfile p;
-    p.stand_r = Spr::mercilessRAlt;
-    p.stand_l = Spr::mercilessLAlt;
-    p.walk_r = Spr::mercilessRwalkAlt;
-    p.walk_l = Spr::mercilessLwalkAlt;
-    p.jump_r = Spr::mercilessAltFlipR;
-    p.jump_l = Spr::mercilessAltFlipL;
-    p.shoot_r = Spr::mercilessShootRAlt;
-    p.shoot_l = Spr::mercilessShootLAlt;
-    p.climb = Spr::mercilessaltclimb;
+    p.sprites = {Spr::mercilessRAlt,      Spr::mercilessLAlt,      Spr::mercilessRwalkAlt,
+                 Spr::mercilessLwalkAlt,  Spr::mercilessAltFlipR,  Spr::mercilessAltFlipL,
+                 Spr::mercilessShootRAlt, Spr::mercilessShootLAlt, Spr::mercilessaltclimb};
     p.key_shot = *throw_of(T::MERCILESSALT, Scheme::Keyboard);
     p.joy_shot = *throw_of(T::MERCILESSALT, Scheme::Joystick);
     return p;
@@ -407,9 +289,9 @@ eng::TypeBuilder define_template_fighter(eng::Types& types, TypeId type,
                                          const FighterProfile& profile) {
     const auto f = std::make_shared<const Fighter>(profile);
     eng::TypeBuilder b = types.define(type);
-    b.parent(T::PLAYERDUMMY)
-        .sprite(profile.stand_r)
-        .on_create([f](Self& self) { f->create(self); })
+    b.parent(T::PLAYERDUMMY).sprite(profile.sprites.stand_r);
+    ready_timers(b);
+    b.on_create([f](Self& self) { f->create(self); })
         .on_main([f](Self& self) { f->main_update(self); })
         .on_key(kKeyJump, [f](Self& self) { f->jump_key(self); })
         .on_key(kKeyShot, [f](Self& self) { f->shoot(self, false); })
@@ -417,28 +299,12 @@ eng::TypeBuilder define_template_fighter(eng::Types& types, TypeId type,
         .on_joy_button(1, kJoyJump, [f](Self& self) { f->jump_button(self); })
         .on_joy_button(1, kJoyShot, [f](Self& self) { f->shoot(self, true); })
         .on_joy_button(1, kJoySuper, [f](Self& self) { f->super_power(self, true); })
-        .on_timer(1, [](Self& self) { self.game().okshoot = 1; })
-        .on_timer(2, [](Self& self) { self.game().oksuper = 1; })
-        .on_timer(3,
-                  [](Self& self) {
-                      self.with_all(T::DRAWCOMBOSYSTEM, [](Self& combo) { combo.destroy(); });
-                  })
         .on_collision(T::MAINFLOORSOLID, [f](Self& self, Self&) { f->solid_floor(self); })
         .on_collision(T::MAINFLOORFLAT,
                       [f](Self& self, Self& floor) {
                           f->combo_payout(self);
-                          Fighter::land_from_above(self, floor);
-                          Fighter::stand(self);
-                      })
-        .on_collision(T::MOVINGFLOOR,
-                      [](Self& self, Self& floor) {
-                          Fighter::land_from_above(self, floor);
-                          Fighter::stand(self);
-                      })
-        .on_collision(profile.ledge_floor,
-                      [](Self& self, Self& floor) {
-                          Fighter::land_from_above(self, floor);
-                          Fighter::stand(self);
+                          land_from_above(self, floor);
+                          stand(self, kPlayerOne);
                       })
         .on_collision(T::COINONE, [f](Self& self, Self& coin) { f->single_coin(self, coin); })
         .on_collision(T::CONTINUETOKEN, collect_continue_token)
@@ -451,7 +317,13 @@ eng::TypeBuilder define_template_fighter(eng::Types& types, TypeId type,
         .on_collision(T::HEALTHPOTION, [f](Self& self, Self& item) { f->potion(self, item); })
         .on_collision(T::WATERICEE, [](Self& self, Self&) { Fighter::splash(self); })
         .on_collision(T::SPRINGPAD, [f](Self& self, Self&) { f->spring(self); })
-        .on_collision(T::HAZARDDUMMY, [](Self& self, Self&) { Fighter::hazard(self); });
+        .on_collision(T::HAZARDDUMMY, [](Self& self, Self&) { hurt_by_hazard(self); });
+    const TypeId one_way[] = {T::MOVINGFLOOR, profile.ledge_floor};
+    for (const TypeId floor : one_way)
+        b.on_collision(floor, [](Self& self, Self& fl) {
+            land_from_above(self, fl);
+            stand(self, kPlayerOne);
+        });
     return b;
 }
 

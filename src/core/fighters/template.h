@@ -1,14 +1,15 @@
 // The fighter template: one player-one fighter definition, told apart by a
-// profile (its sprites by role, its shot and the values of the template's
-// parameter table). MERCILESSALT is the template with its own profile; the
-// later fighters built on it add a profile and, where they differ, override
-// single handlers on the returned builder.
+// profile (its sprites by role, its shot and its body's numbers, the
+// vocabulary of core/fighters/body_rules.h). MERCILESSALT is the template
+// with its own profile; the later fighters built on it add a profile and,
+// where they differ, override single handlers on the returned builder.
 #pragma once
 
 #include <memory>
 
 #include "assets/colours.h"
 #include "assets/type_ids.h"
+#include "core/fighters/body_rules.h"
 #include "engine/core.h"
 #include "engine/self.h"
 #include "engine/types.h"
@@ -17,36 +18,18 @@
 namespace game {
 
 struct FighterProfile {
-    // Sprites by role.
-    eng::SpriteId stand_r = eng::kNoSprite, stand_l = eng::kNoSprite;
-    eng::SpriteId walk_r = eng::kNoSprite, walk_l = eng::kNoSprite;
-    eng::SpriteId jump_r = eng::kNoSprite, jump_l = eng::kNoSprite;
-    eng::SpriteId shoot_r = eng::kNoSprite, shoot_l = eng::kNoSprite;
-    eng::SpriteId climb = eng::kNoSprite;
+    SpriteSet sprites;
 
     // The shot, for each control scheme: the fighter's row of the throw
     // table (weapons/throws.h).
     Throw key_shot, joy_shot;
 
-    // Motion and terrain.
-    double walk_step = 11.8;
-    double slope_step = 8;  // up, then down to the first solid at most as far
-    double climb_step = 8;
-    double jump_speed = -15;
-    double probe_side = 40;      // MAINFLOOR probes beside the fighter
-    double joy_probe_side = 10;  // MAINFLOORSOLID probes, joystick scheme only
-    double air_gravity = 0.6;
-    double water_gravity = 1;
-    double water_fall_cap = 14.5;
-    double fast_fall = 6;  // above this a fall onto a ride is halved
-    double ride_depth = 2;
-    double spring_impulse = -26;
-    double landing_reach = 12;
-    // Terrain types and rules in which the last family's body differs.
-    bool slope_right_down = false;  // a blocked step right is retried lower, not higher
-    eng::TypeId first_halving_floor = T::RIVERMOVINGFLOOR;  // halving before the raft ride
-    eng::TypeId ledge_floor = T::ONEWAYPLATFORM;  // the one-way floor landed on from above
-    eng::TypeId climbable = T::CLIMBABLE;
+    BodyNumbers body;
+    // The template's own terrain: the floor tested for the first fall
+    // halving (before the raft ride) and the one-way floor landed on from
+    // above, in which the last family differs.
+    eng::TypeId first_halving_floor = T::RIVERMOVINGFLOOR;
+    eng::TypeId ledge_floor = T::ONEWAYPLATFORM;
     bool idle_keys_direct = false;  // the keyboard's standing sprites read K, A, D directly
 
     // Cool-downs and limits.
@@ -88,6 +71,17 @@ eng::TypeBuilder define_template_fighter(eng::Types& types, eng::TypeId type,
 // can be hurt, not hanging, view 0 shown, gravity down, view 0's screen
 // position kept for the screen quake.
 void ready_fighter(eng::Self& self, double super_uses, bool clear_inwater = true);
+
+// The combo banked on a landing: its score paid, its count cleared, and the
+// combo display ended `display` frames later.
+void bank_combo(const eng::Self& self, double display);
+
+// A hazard hurts a fighter that faces a side, once per guard.
+void hurt_by_hazard(const eng::Self& self);
+
+// The countdowns every player-one fighter answers alike: the shot and the
+// super ready again, the combo display gone.
+void ready_timers(eng::TypeBuilder& b);
 
 // A fighter's own handler of the continue token (the anchor's does the same;
 // ARGUSALT alone relies on it).

@@ -23,23 +23,6 @@ using eng::Self;
 using eng::SpriteId;
 using eng::TypeId;
 
-// Sprites by role, in the template's order.
-struct Looks {
-    SpriteId stand_r, stand_l, walk_r, walk_l, jump_r, jump_l, shoot_r, shoot_l, climb;
-};
-
-void wear(FighterProfile& p, const Looks& s) {
-    p.stand_r = s.stand_r;
-    p.stand_l = s.stand_l;
-    p.walk_r = s.walk_r;
-    p.walk_l = s.walk_l;
-    p.jump_r = s.jump_r;
-    p.jump_l = s.jump_l;
-    p.shoot_r = s.shoot_r;
-    p.shoot_l = s.shoot_l;
-    p.climb = s.climb;
-}
-
 // The shots of the family's bombers and axe throwers, by control scheme. The
 // grenade leaves low and 10 degrees downward; the egg climbs at 30 degrees,
 // faster from the joystick; the axe leaves higher from the joystick.
@@ -63,7 +46,7 @@ enum class Kind {
 
 struct Member {
     TypeId type;
-    Looks looks;
+    SpriteSet looks;  // stand, walk, jump, shoot and climb
     Kind kind;
     const Throw* key_shot = nullptr;  // nullptr: its row of the throw table
     const Throw* joy_shot = nullptr;
@@ -128,9 +111,9 @@ const std::array<Member, 9> kMembers{{
      &kAxeJoy},
 }};
 
-const Looks kMegalusUnarmed{Spr::megalusR,     Spr::megalusL, Spr::megaluswalkR,
-                            Spr::megaluswalkL, Spr::megalusR, Spr::megalusL,
-                            Spr::megalusR,     Spr::megalusL, Spr::megalusclimb};
+const SpriteSet kMegalusUnarmed{Spr::megalusR,     Spr::megalusL, Spr::megaluswalkR,
+                                Spr::megaluswalkL, Spr::megalusR, Spr::megalusL,
+                                Spr::megalusR,     Spr::megalusL, Spr::megalusclimb};
 
 bool holds_axe(const Self& self) {
     return eng::approx_eq(self.game().axecollect, 1);
@@ -149,7 +132,7 @@ void pick_up(Self& self, Self& axe) {
 
 FighterProfile profile_of(const Member& m) {
     FighterProfile p;
-    wear(p, m.looks);
+    p.sprites = m.looks;
     p.key_shot = m.key_shot ? *m.key_shot : *throw_of(m.type, Scheme::Keyboard);
     p.joy_shot = m.joy_shot ? *m.joy_shot : *throw_of(m.type, Scheme::Joystick);
     switch (m.kind) {
@@ -166,7 +149,7 @@ FighterProfile profile_of(const Member& m) {
             p.joy_jump_r = m.looks.walk_r;
             p.joy_jump_l = m.looks.walk_l;
             auto unarmed = std::make_shared<FighterProfile>();
-            wear(*unarmed, kMegalusUnarmed);
+            unarmed->sprites = kMegalusUnarmed;
             unarmed->joy_jump_r = kMegalusUnarmed.walk_r;
             unarmed->joy_jump_l = kMegalusUnarmed.walk_l;
             p.second_look = unarmed;

@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/player_core.h"
 #include "core/player_two/body.h"
+#include "core/timer_slots.h"
 
 namespace game {
 
@@ -16,14 +17,14 @@ using eng::Self;
 
 namespace {
 
-// The anchor's countdowns; the fighters use 1 and 2 for themselves.
-constexpr int kComboTimer = 0;
-constexpr int kLayerTimer = 11;
+// The anchor's countdowns, apart from the fighters' (core/timer_slots.h).
+constexpr int kComboTimer = timers::kTwoComboClear;
+constexpr int kLayerTimer = timers::kTwoRelicLayer;
 constexpr double kComboClear = 600;  // frames after the last main-floor contact
 constexpr double kLayerAfterEntry = 100;
 constexpr double kRelicFlash = 8;
 constexpr int kRelicLayer = 7;
-constexpr double kLandingReach = 12;
+constexpr BodyNumbers kBody{};  // the anchor lands as the fighters' bodies do
 constexpr double kStompSpring = 10;
 constexpr double kBigEnemyHits = 3;
 constexpr double kBodyPartsSpread = 40;
@@ -125,26 +126,16 @@ void taken_by_hand(Self& self, Self&) {
 void define_contacts(eng::TypeBuilder& a) {
     a.on_collision(T::MAINFLOORSOLID, [](Self& self, Self&) {
         self.set_timer(kComboTimer, kComboClear);
-        self.move_contact_solid(self.direction, kLandingReach);
-        self.vspeed = 0;
-        self.game().jumpoktwo = 1;
-        self.game().jumptwo = 0;
+        land_on_solid(self, kBody, kPlayerTwo);
     });
     a.on_collision(T::MAINFLOORFLAT, [](Self& self, Self& floor) {
         self.set_timer(kComboTimer, kComboClear);
-        if (self.vspeed > 0 && self.yprevious <= floor.y + 1) {
-            self.vspeed = 0;
-            self.y = floor.y.get();
-        }
-        self.game().jumpoktwo = 1;
-        self.game().jumptwo = 0;
+        land_from_above(self, floor);
+        stand(self, kPlayerTwo);
     });
     for (const eng::TypeId t : {T::MOVINGFLOOR, T::VMOVINGFLOOR, T::JUMPREADYFLOOR})
         a.on_collision(t, [](Self& self, Self&) { self.game().jumpoktwo = 1; });
-    a.on_collision(T::LANDINGFLOOR, [](Self& self, Self&) {
-        self.game().jumpoktwo = 1;
-        self.game().jumptwo = 0;
-    });
+    a.on_collision(T::LANDINGFLOOR, [](Self& self, Self&) { stand(self, kPlayerTwo); });
     for (const Amount& c : kCoinBundles)
         a.on_collision(c.type, [n = c.amount](Self& self, Self& bundle) {
             self.sound_play(Snd::CPUSELECTHIGH);

@@ -1,10 +1,11 @@
 // Player two: the anchor PLAYERDUMMYTWO that turns into the fighter `ptwo`
 // names, the revive timer, and the player-two fighter body, one definition
-// told apart per type by a profile (sprites, shot and the body's parameter
-// table). The roster is the list of profiles.
+// told apart per type by a profile (sprites, shot and the body's numbers,
+// core/fighters/body_rules.h). The roster is the list of profiles.
 #pragma once
 
 #include "assets/colours.h"
+#include "core/fighters/body_rules.h"
 #include "engine/core.h"
 #include "engine/self.h"
 #include "engine/types.h"
@@ -23,30 +24,14 @@ inline constexpr int kTwoJump = 1, kTwoShot = 2, kTwoStrike = 3, kTwoSuper = 3, 
 struct TwoProfile {
     eng::TypeId type = eng::kNoType;
 
-    // Pose set; climb kNoSprite: hanging keeps the sprite it had.
-    eng::SpriteId stand_r = eng::kNoSprite, stand_l = eng::kNoSprite;
-    eng::SpriteId walk_r = eng::kNoSprite, walk_l = eng::kNoSprite;
-    eng::SpriteId flip_r = eng::kNoSprite, flip_l = eng::kNoSprite;
-    eng::SpriteId shoot_r = eng::kNoSprite, shoot_l = eng::kNoSprite;
-    eng::SpriteId climb = eng::kNoSprite;
+    // Pose set (the jump role is the flip); climb kNoSprite: hanging keeps
+    // the sprite it had.
+    SpriteSet sprites;
     bool rest_frame_kept = false;  // hanging still leaves the climb frame alone
 
     Throw shot;
 
-    // Motion and terrain.
-    double walk_step = 11.8;
-    double step_height = 8;       // the walk's fallback when the straight move is blocked
-    bool right_steps_up = false;  // false: the right fallback goes down under an overhang
-    double climb_step = 8;
-    double jump_speed = -15;
-    double probe_side = 40;        // MAINFLOOR probes beside the fighter
-    double solid_probe_side = 10;  // MAINFLOORSOLID probes
-    double air_gravity = 0.6;
-    double water_gravity = 1;
-    double water_fall_cap = 14.5;
-    double fast_fall = 6;  // above this a fall onto a MOVINGFLOOR is halved
-    double ride_depth = 2;
-    double spring_impulse = -26;
+    BodyNumbers body = kStepDownBody;
     eng::SoundId spring_sound = eng::kNoSound;
 
     // Buttons and cool-downs.
@@ -70,12 +55,6 @@ class TwoBody {
 
     // Gravity and the rides on rafts and moving platforms.
     void floor_block(eng::Self& self) const;
-    // Its parts: the gravity by what lies below (a rider of `floor` falls
-    // only while rising), the halving of a fast fall onto a MOVINGFLOOR, and
-    // the ride on the `floor` under the foot point.
-    void gravity_by(eng::Self& self, eng::TypeId floor) const;
-    void halve_fall(eng::Self& self) const;
-    void ride(eng::Self& self, eng::TypeId floor) const;
     void water_block(eng::Self& self) const;
     void climb_block(eng::Self& self) const;
     void walk_block(eng::Self& self) const;
@@ -87,7 +66,6 @@ class TwoBody {
 
    private:
     void show_climb(const eng::Self& self) const;
-    bool jump_probes(const eng::Self& self) const;
     TwoProfile p_;
 };
 

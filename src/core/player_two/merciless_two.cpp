@@ -9,6 +9,7 @@
 #include "core/fighters/body_rules.h"
 #include "core/game_state.h"
 #include "core/player_two/body.h"
+#include "core/timer_slots.h"
 #include "engine/input.h"
 
 namespace game {
@@ -68,15 +69,10 @@ void pose(const Self& self) {
 TwoProfile merciless_profile() {
     TwoProfile p;
     p.type = T::MERCILESSTWO;
-    p.stand_r = Spr::mercilessR;
-    p.stand_l = Spr::mercilessL;
-    p.walk_r = Spr::mercilesswalkR;
-    p.walk_l = Spr::mercilesswalkL;
-    p.flip_r = Spr::mercilessflipR;
-    p.flip_l = Spr::mercilessflipL;
-    p.shoot_r = Spr::mercilessshootR;
-    p.shoot_l = Spr::mercilessshootL;
-    p.climb = Spr::mercilessclimb;
+    p.sprites = {Spr::mercilessR,      Spr::mercilessL,      Spr::mercilesswalkR,
+                 Spr::mercilesswalkL,  Spr::mercilessflipR,  Spr::mercilessflipL,
+                 Spr::mercilessshootR, Spr::mercilessshootL, Spr::mercilessclimb,
+                 Spr::mercilessswingR, Spr::mercilessswingL};
     p.shot = *throw_of(T::MERCILESSTWO);
     p.four_button = true;
     p.spring_sound = Snd::CPURUSH;
@@ -86,10 +82,11 @@ TwoProfile merciless_profile() {
 void main_update(const TwoBody& b, Self& self) {
     // The floor block with a third segment for the turtle, whose gravity
     // is the one the block ends with.
+    const BodyNumbers& body = b.profile().body;
     b.floor_block(self);
-    b.gravity_by(self, T::TURTLEGOD);
-    b.halve_fall(self);
-    b.ride(self, T::TURTLEGOD);
+    gravity_by(self, body, T::TURTLEGOD);
+    halve_fast_fall(self, body, T::MOVINGFLOOR);
+    ride(self, body, T::TURTLEGOD);
     b.water_block(self);
     GameState& g = self.game();
     if (!is(g.keyjoytwo, 1)) return;
@@ -106,12 +103,13 @@ void strike(const TwoBody& b, Self& self) {
         return;
     if (!is(g.directwo, 1) && !is(g.directwo, -1)) return;
     const bool right = is(g.directwo, 1);
-    self.set_sprite(right ? Spr::mercilessswingR : Spr::mercilessswingL);
+    const SpriteSet& look = b.profile().sprites;
+    self.set_sprite(right ? look.strike_r : look.strike_l);
     self.image_speed = 1;
     if (const Swing* s = swing_of(T::MERCILESSTWO))
         swing(self, *s, right, b.profile().strike_cooldown);
     g.okshoottwo = 0;
-    self.set_timer(1, b.profile().strike_cooldown);
+    self.set_timer(timers::kTwoShotReady, b.profile().strike_cooldown);
 }
 
 // Button 8, once the fighter has been out of view 0: a new player two at

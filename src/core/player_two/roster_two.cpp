@@ -17,7 +17,7 @@ namespace {
 
 struct Row {
     TypeId type;
-    eng::SpriteId stand_r, stand_l, walk_r, walk_l, flip_r, flip_l, shoot_r, shoot_l, climb;
+    SpriteSet sprites;  // stand, walk, flip (the jump role), shoot and climb
     bool rest_frame_kept;
 };
 
@@ -27,45 +27,76 @@ const std::vector<Row>& rows() {
     using namespace Spr;
     constexpr eng::SpriteId none = eng::kNoSprite;
     static const std::vector<Row> r = {
-        {T::MERCILESSALTTWO, mercilessRAlt, mercilessLAlt, mercilessRwalkAlt, mercilessLwalkAlt,
-         mercilessAltFlipR, mercilessAltFlipL, mercilessShootRAlt, mercilessShootLAlt,
-         mercilessaltclimb, false},
-        // The base Urek's jump pose is its own fighter's business.
-        {T::UREKTWO, urekR, urekL, urekWalkR, urekWalkL, urekR, urekL, urekshootR, urekshootL,
-         urekclimb, false},
-        {T::UREKALTTWO, urekAltR, urekAltL, urekWalkAltR, urekWalkAltL, urekAltR, urekAltL,
-         urekshootAltR, urekshootAltL, urekAltclimb, true},
-        {T::CHARLIETWO, charlieR, charlieL, charlieRwalk, charlieLwalk, charlieflipR, charlieflipL,
-         charlieshootR, charlieshootL, charlieclimb, false},
-        {T::CHARLIEALTTWO, charlieAltR, charlieAltL, charlieWalkAltR, charlieWalkAltL,
-         charlieflipAltR, charlieflipAltL, charlieShootAltR, charlieShootAltL, charlieAltclimb,
+        {T::MERCILESSALTTWO,
+         {mercilessRAlt, mercilessLAlt, mercilessRwalkAlt, mercilessLwalkAlt, mercilessAltFlipR,
+          mercilessAltFlipL, mercilessShootRAlt, mercilessShootLAlt, mercilessaltclimb},
          false},
-        {T::JOSHUATWO, joshuaR, joshuaL, joshuaRwalk, joshuaLwalk, joshuaflipR, joshuaflipL,
-         joshuashootR, joshuashootL, joshuaclimb, false},
-        {T::JOSHUAALTTWO, joshuaAltR, joshuaAltL, joshuaWalkAltR, joshuaWalkAltL, joshuaFlipAltR,
-         joshuaFlipAltL, joshuaShootAltR, joshuaShootAltL, joshuaClimbAlt, false},
-        {T::DYNAMOTWO, dynamoR, dynamoL, dynamoRwalk, dynamoLwalk, dynamoR, dynamoL, dynamoshootR,
-         dynamoshootL, dynamoclimb, false},
-        {T::DYNAMOALTTWO, dynamoAltR, dynamoAltL, dynamoWalkAltR, dynamoWalkAltL, dynamoAltR,
-         dynamoAltL, dynamoAltShootR, dynamoAltShootL, dynamoAltclimb, false},
+        // The base Urek's jump pose is its own fighter's business.
+        {T::UREKTWO,
+         {urekR, urekL, urekWalkR, urekWalkL, urekR, urekL, urekshootR, urekshootL, urekclimb},
+         false},
+        {T::UREKALTTWO,
+         {urekAltR, urekAltL, urekWalkAltR, urekWalkAltL, urekAltR, urekAltL, urekshootAltR,
+          urekshootAltL, urekAltclimb},
+         true},
+        {T::CHARLIETWO,
+         {charlieR, charlieL, charlieRwalk, charlieLwalk, charlieflipR, charlieflipL, charlieshootR,
+          charlieshootL, charlieclimb},
+         false},
+        {T::CHARLIEALTTWO,
+         {charlieAltR, charlieAltL, charlieWalkAltR, charlieWalkAltL, charlieflipAltR,
+          charlieflipAltL, charlieShootAltR, charlieShootAltL, charlieAltclimb},
+         false},
+        {T::JOSHUATWO,
+         {joshuaR, joshuaL, joshuaRwalk, joshuaLwalk, joshuaflipR, joshuaflipL, joshuashootR,
+          joshuashootL, joshuaclimb},
+         false},
+        {T::JOSHUAALTTWO,
+         {joshuaAltR, joshuaAltL, joshuaWalkAltR, joshuaWalkAltL, joshuaFlipAltR, joshuaFlipAltL,
+          joshuaShootAltR, joshuaShootAltL, joshuaClimbAlt},
+         false},
+        {T::DYNAMOTWO,
+         {dynamoR, dynamoL, dynamoRwalk, dynamoLwalk, dynamoR, dynamoL, dynamoshootR, dynamoshootL,
+          dynamoclimb},
+         false},
+        {T::DYNAMOALTTWO,
+         {dynamoAltR, dynamoAltL, dynamoWalkAltR, dynamoWalkAltL, dynamoAltR, dynamoAltL,
+          dynamoAltShootR, dynamoAltShootL, dynamoAltclimb},
+         false},
         // Without the axe; the carried axe's poses are the Megalus fighter's own.
-        {T::MEGALUSTWO, megalusR, megalusL, megaluswalkR, megaluswalkL, megaluswalkR, megaluswalkL,
-         megalusR, megalusL, megalusclimb, false},
-        {T::MEGALUSALTTWO, megalusAltR, megalusAltL, megalusWalkAltR, megalusWalkAltL, megalusAltR,
-         megalusAltL, megalusshootAltR, megalusshootAltL, megalusAltclimb, false},
+        {T::MEGALUSTWO,
+         {megalusR, megalusL, megaluswalkR, megaluswalkL, megaluswalkR, megaluswalkL, megalusR,
+          megalusL, megalusclimb},
+         false},
+        {T::MEGALUSALTTWO,
+         {megalusAltR, megalusAltL, megalusWalkAltR, megalusWalkAltL, megalusAltR, megalusAltL,
+          megalusshootAltR, megalusshootAltL, megalusAltclimb},
+         false},
         // No climb sprite: hanging keeps the sprite the fighter had.
-        {T::TESHINTWO, teshinR, teshinL, teshinAltR, teshinAltL, teshinflipR, teshinflipL,
-         teshinshootR, teshinshootL, none, true},
-        {T::TESHINALTTWO, teshinAltR, teshinAltL, teshinWalkAltR, teshinWalkAltL, teshinFlipAltR,
-         teshinFlipAltL, teshinShootAltR, teshinShootAltL, none, false},
-        {T::SPEEDFIRETWO, speedfireR, speedfireL, speedfireRwalk, speedfireLwalk, speedfireflipR,
-         speedfireflipL, speedfireR, speedfireL, none, false},
-        {T::SPEEDFIREALTTWO, speedfireAltR, speedfireAltL, speedfireAltWalkR, speedfireAltWalkL,
-         speedfireFlipAltR, speedfireFlipAltL, speedfireAltR, speedfireAltL, none, false},
-        {T::GATEKEEPERTWO, keeperR, keeperL, keeperRwalk, keeperLwalk, keeperR, keeperL, keeperR,
-         keeperL, keeperclimb, false},
-        {T::GATEKEEPERALTTWO, keeperAltR, keeperAltL, keeperAltWalkR, keeperAltWalkL, keeperAltR,
-         keeperAltL, keeperAltR, keeperAltL, keeperAltclimb, false},
+        {T::TESHINTWO,
+         {teshinR, teshinL, teshinAltR, teshinAltL, teshinflipR, teshinflipL, teshinshootR,
+          teshinshootL, none},
+         true},
+        {T::TESHINALTTWO,
+         {teshinAltR, teshinAltL, teshinWalkAltR, teshinWalkAltL, teshinFlipAltR, teshinFlipAltL,
+          teshinShootAltR, teshinShootAltL, none},
+         false},
+        {T::SPEEDFIRETWO,
+         {speedfireR, speedfireL, speedfireRwalk, speedfireLwalk, speedfireflipR, speedfireflipL,
+          speedfireR, speedfireL, none},
+         false},
+        {T::SPEEDFIREALTTWO,
+         {speedfireAltR, speedfireAltL, speedfireAltWalkR, speedfireAltWalkL, speedfireFlipAltR,
+          speedfireFlipAltL, speedfireAltR, speedfireAltL, none},
+         false},
+        {T::GATEKEEPERTWO,
+         {keeperR, keeperL, keeperRwalk, keeperLwalk, keeperR, keeperL, keeperR, keeperL,
+          keeperclimb},
+         false},
+        {T::GATEKEEPERALTTWO,
+         {keeperAltR, keeperAltL, keeperAltWalkR, keeperAltWalkL, keeperAltR, keeperAltL,
+          keeperAltR, keeperAltL, keeperAltclimb},
+         false},
     };
     return r;
 }
@@ -117,15 +148,7 @@ void define_two_roster(eng::Types& types) {
     for (const Row& r : rows()) {
         TwoProfile p;
         p.type = r.type;
-        p.stand_r = r.stand_r;
-        p.stand_l = r.stand_l;
-        p.walk_r = r.walk_r;
-        p.walk_l = r.walk_l;
-        p.flip_r = r.flip_r;
-        p.flip_l = r.flip_l;
-        p.shoot_r = r.shoot_r;
-        p.shoot_l = r.shoot_l;
-        p.climb = r.climb;
+        p.sprites = r.sprites;
         p.rest_frame_kept = r.rest_frame_kept;
         p.shot = shot_of(r.type);
         p.four_button = r.type == T::UREKTWO;
