@@ -6,6 +6,7 @@
 #include <array>
 
 #include "assets/catalog.h"
+#include "assets/colours.h"
 #include "assets/type_ids.h"
 #include "core/game_state.h"
 #include "core/player_core.h"
@@ -17,7 +18,7 @@ using eng::Self;
 
 namespace {
 
-constexpr int kSmokeRed = 85;  // the stomp's smoke puff: red 85, green 0, blue 0
+constexpr int kSmokeRed = kDeepRed;  // the stomp's smoke puff
 const eng::ValueKey shootok{"shootok"};
 
 bool facing_sideways(double facing) {

@@ -19,7 +19,6 @@ constexpr int kSplashFrames = 200;
 constexpr int kIntroFrames = 300;
 constexpr int kIntroTravelFrames = 230;
 constexpr double kIntroMoverSpeed = 4;
-constexpr int kRed = 255;
 constexpr int kTimedScreenFrames = 1200;
 constexpr int kLoaderFrames = 300;
 constexpr double kStartButtonX = 410, kStartButtonY = 340;

@@ -22,7 +22,6 @@ using eng::Self;
 
 namespace {
 
-constexpr int kRed = 255;
 constexpr int kMenuDelay = 100;
 constexpr int kAttractFrames = 1300;
 constexpr int kCursorFirstWait = 20;
