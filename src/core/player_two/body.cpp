@@ -93,7 +93,7 @@ void TwoBody::super_power(Self& self) const {
 }
 
 void TwoBody::spring(Self& self) const {
-    if (p_.spring_sound >= 0) self.sound_play(p_.spring_sound);
+    if (p_.spring_sound != eng::kNoSound) self.sound_play(p_.spring_sound);
     self.vspeed += p_.body.spring_impulse;
 }
 
