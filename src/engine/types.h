@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <source_location>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -126,7 +125,24 @@ struct Resolved {
 
 class Types;
 
-using Here = std::source_location;
+// Where a definition was made: the file and line of the call. Our own, on
+// the compilers' builtins, since not every compiler we build with has
+// std::source_location.
+class Here {
+   public:
+    static constexpr Here current(const char* file = __builtin_FILE(),
+                                  unsigned line = __builtin_LINE()) {
+        return Here(file, line);
+    }
+    constexpr Here() = default;
+    constexpr const char* file_name() const { return file_; }
+    constexpr unsigned line() const { return line_; }
+
+   private:
+    constexpr Here(const char* file, unsigned line) : file_(file), line_(line) {}
+    const char* file_ = "";
+    unsigned line_ = 0;
+};
 
 // Fluent definition of one type. Each `Types::define` call is one
 // definition; copies of its builder (a helper that returns the builder it

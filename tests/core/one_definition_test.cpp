@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string place(const std::source_location& where) {
+std::string place(const eng::Here& where) {
     return std::string(where.file_name()) + ":" + std::to_string(where.line());
 }
 
