@@ -33,6 +33,14 @@ inline bool approx_eq(double a, double b) {
     return std::fabs(a - b) < kEpsilon;
 }
 
+// An instance's tint as it is drawn and saved: game code may write any
+// double there, so it is held to the int range and one that is not finite
+// is 0. The save loader takes exactly this range.
+inline double held_tint(double blend) {
+    if (!std::isfinite(blend)) return 0.0;
+    return std::fmin(std::fmax(blend, -2147483648.0), 2147483647.0);
+}
+
 // Directions live in [0, 360).
 inline double normalise_dir(double d) {
     double r = std::fmod(d, 360.0);

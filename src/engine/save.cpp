@@ -48,12 +48,6 @@ double finite(double v) {
     return std::isfinite(v) ? v : 0.0;
 }
 
-// A tint as written: within the range the loader takes (a colour is drawn
-// as an int), so that every save can be loaded again.
-double tint(double v) {
-    return std::clamp(finite(v), kMinColour, kMaxColour);
-}
-
 std::string hex64(std::uint64_t v) {
     char buf[17];
     std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
@@ -90,7 +84,7 @@ ordered_json instance_json(const World& w, const Instance& i) {
     j["image_xscale"] = finite(i.image_xscale);
     j["image_yscale"] = finite(i.image_yscale);
     j["image_angle"] = finite(i.image_angle);
-    j["image_blend"] = tint(i.image_blend);
+    j["image_blend"] = held_tint(i.image_blend);
     j["image_alpha"] = finite(i.image_alpha);
     j["visible"] = i.visible;
     j["solid"] = i.solid;

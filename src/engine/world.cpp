@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/self.h"
 
@@ -435,19 +434,6 @@ void World::set_lives(double v) {
 
 // --- services ----------------------------------------------------------------
 
-namespace {
-
-// An instance's tint as the int a draw command carries. Game code may write
-// any double there: it is held to the int range, and one that is not finite
-// draws as 0, as a save writes it, so that a loaded game looks the same.
-int tint_colour(double blend) {
-    if (!std::isfinite(blend)) return 0;
-    return static_cast<int>(std::clamp(blend, double{std::numeric_limits<int>::min()},
-                                       double{std::numeric_limits<int>::max()}));
-}
-
-}  // namespace
-
 void World::add_effect(Effect e) {
     e.seed = rng_.next();
     if (effects_.size() >= kMaxEffects) return;
@@ -465,7 +451,7 @@ void World::draw_self(const Instance* inst) {
     c.xscale = inst->image_xscale;
     c.yscale = inst->image_yscale;
     c.angle = inst->image_angle;
-    c.colour = tint_colour(inst->image_blend);
+    c.colour = static_cast<int>(held_tint(inst->image_blend));
     c.alpha = inst->image_alpha;
     record(std::move(c));
 }
