@@ -37,8 +37,6 @@ constexpr std::size_t kMaxEffects = World::kMaxEffects;  // as many as play keep
 constexpr std::size_t kMaxName = 1024;
 constexpr std::int64_t kMaxFrame = std::int64_t{1} << 53;
 constexpr double kMaxRoomSide = 1e7;
-constexpr double kMinColour = std::numeric_limits<int>::min();
-constexpr double kMaxColour = std::numeric_limits<int>::max();
 
 // --- writing ------------------------------------------------------------------
 
@@ -337,7 +335,7 @@ std::unique_ptr<Instance> read_instance(const World& w, const json& j, const std
     i.image_yscale = num("image_yscale");
     i.image_angle = num("image_angle");
     i.image_blend = num("image_blend");
-    if (i.image_blend < kMinColour || i.image_blend > kMaxColour)
+    if (held_tint(i.image_blend) != i.image_blend)  // beyond what is drawn and written
         refuse(at(where, "image_blend"), "is out of range");
     i.image_alpha = num("image_alpha");
     i.visible = flag("visible");
