@@ -327,6 +327,19 @@
     X(emeralddropspike, Prop, 24, 48, 1, 12, 0)           \
     X(bubbledropspike, Prop, 24, 48, 1, 12, 0)            \
     X(floorkind, Floor, 64, 8, 1, 0, 0)                   \
+    /* fire traps and launchers */                        \
+    X(lavapopper, Prop, 64, 32, 8, 32, 32)                \
+    X(ember, Shot, 12, 12, 2, 6, 6)                       \
+    X(firedebris, Prop, 32, 48, 8, 16, 48)                \
+    X(firepopper, Prop, 32, 48, 8, 16, 48)                \
+    X(oilbarrel, Prop, 32, 40, 1, 16, 40)                 \
+    X(firespinner, Prop, 32, 32, 8, 16, 16)               \
+    X(firespitterL, Enemy, 48, 48, 1, 24, 48)             \
+    X(firespitterR, Enemy, 48, 48, 1, 24, 48)             \
+    X(breathflameL, Prop, 96, 32, 6, 96, 32)              \
+    X(breathflameR, Prop, 96, 32, 6, 0, 32)               \
+    X(icecannon, Prop, 48, 32, 1, 24, 32)                 \
+    X(twisterwind, Prop, 64, 96, 4, 32, 96)               \
     X(quakemaker, Marker, 64, 64, 1, 0, 0)                \
     X(purplefire, Prop, 32, 48, 11, 16, 48)               \
     /* decor props */                                     \
@@ -674,6 +687,7 @@
     X(SPLASH, 15, false)             \
     X(CPURUSH, 15, false)            \
     X(EMBERS, 15, false)             \
+    X(EMBER, 15, false)              \
     X(BLAHDEATH, 30, false)          \
     X(EXPLOSIVES, 30, false)         \
     X(QUAKE, 60, false)              \
@@ -716,7 +730,13 @@
     X(FOLLOWBLAST)          \
     X(THUNDERLINE)          \
     X(DRIPPBLOOD)           \
-    X(CLOUDSMOVE)
+    X(CLOUDSMOVE)           \
+    X(POPPERS)              \
+    X(BLUEFIRESKULLS)       \
+    X(CANNONLINE)           \
+    X(DRAGONBREATHLLINE)    \
+    X(DRAGONBREATHRLINE)    \
+    X(SHOOTBLSKULLS)
 
 // Paths are named here; their points are data, given by the module that
 // owns each path (Catalog::paths.add(Pth::NAME, ...)).

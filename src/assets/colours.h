@@ -19,6 +19,8 @@ inline constexpr int kDeepRed = 85;
 inline constexpr int kBloodRed = 64;
 
 inline constexpr int kOrange = 33023;
+inline constexpr int kFlameOrange = 1074415;
+inline constexpr int kOilSmoke = 3949903;  // dark brown-grey
 inline constexpr int kSoftOrange = 4227327;
 inline constexpr int kGold = 5298175;
 inline constexpr int kLightYellow = 8454143;

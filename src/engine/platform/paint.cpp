@@ -960,6 +960,29 @@ void paint_ice_block(Canvas& c, double w, double h, Rgba ice, double split) {
 void paint_prop(Canvas& c, const SpriteInfo& info, const std::string& name, int f, int frames) {
     const double w = info.width, h = info.height, cx = w / 2;
     const double p = frames > 1 ? static_cast<double>(f) / frames : 0.0;
+    if (has_any(name, {"breath"})) {
+        // A tongue of fire blown out sideways from the picture's open end;
+        // a name ending in l blows to the left.
+        const bool left = !name.empty() && name.back() == 'l';
+        const double flick = frames > 1 ? std::sin(2 * kPi * p) * h * 0.08 : 0;
+        const double root = left ? w : 0, tip = left ? 0 : w;
+        const Rgba flame = kind_colour(info, Rgba{255, 120, 20, 255});
+        c.fill_polygon({{root, h * 0.2}, {tip, h * 0.5 + flick}, {root, h * 0.95}}, flame);
+        c.fill_polygon({{root, h * 0.4}, {(root + tip) / 2, h * 0.55 + flick}, {root, h * 0.8}},
+                       Rgba{255, 230, 120, 255});
+        return;
+    }
+    if (has_any(name, {"cannon"})) {
+        // A barrel raised to the upper left on a wheeled carriage.
+        const Rgba metal = kind_colour(info, Rgba{150, 170, 190, 255});
+        c.fill_polygon(
+            {{w * 0.05, h * 0.15}, {w * 0.2, h * 0.02}, {w * 0.75, h * 0.55}, {w * 0.6, h * 0.7}},
+            metal);
+        c.fill_rect(w * 0.35, h * 0.55, w * 0.9, h * 0.8, shade(metal, 0.7));
+        c.fill_circle(w * 0.45, h * 0.82, h * 0.17, Rgba{90, 70, 50, 255});
+        c.fill_circle(w * 0.8, h * 0.82, h * 0.17, Rgba{90, 70, 50, 255});
+        return;
+    }
     if (has_any(name, {"hand"})) {
         paint_hand(c, w, h, word_colour(info, name, Rgba{200, 160, 130, 255}), false);
         return;
