@@ -25,6 +25,10 @@ struct Stage {
     explicit Stage(eng::TypeId family = T::WM) {
         h.world.types().define(kShot).parent(family).sprite(Spr::phoenixballR);
         h.world.types().define(kWmShot).parent(T::WM).sprite(Spr::phoenixballR);
+        // View 0 over the whole room, so that no shot leaves it.
+        eng::View& view = h.room().views[0].view;
+        view.w = 2000;
+        view.h = 1000;
         h.start();
         h.make_sized(T::MAINFLOORSOLID, 0, kGround, 2000, 32);
     }

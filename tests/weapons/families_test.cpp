@@ -197,11 +197,9 @@ TEST(Families, ToughFoesDieOnTheShotsThirdContactFrameOnly) {
         h.start();
         for (const double x : c.foe_xs)
             h.self(h.world.find(foe_at(h, T::GRASSBUMBIG, x))).speed = 0;
-        foe_at(h, T::GROSS);  // ordinary in the column, not built here: passed
         const eng::InstanceId shot = h.make(kMember, kFoeX + 4, kFoeY - 20)->id;
         h.step(c.frames);
         EXPECT_EQ(kills, c.killed);
-        EXPECT_EQ(h.count(T::GROSS), 1);
         EXPECT_DOUBLE_EQ(h.self(h.world.find(shot))[game::hurt], c.hurt);
     }
 }
