@@ -94,17 +94,9 @@ TEST(IceFamily, EachFoeFreezesOrDiesAsItsRowSays) {
     test::expect_kills(T::WMICE, cases, kWatched);
 }
 
-// What the vanishing remnant adds at its creation.
-int remnant_pay() {
-    test::GameHarness h;
-    h.start();
-    h.make(T::DISAPPEARPROP);
-    return static_cast<int>(h.world.score());
-}
-
 TEST(VanishFamily, EachFoeVanishesAsItsRowSays) {
     const test::Made gone{T::DISAPPEARPROP, At::Foe};
-    const int kVanish = 100 + remnant_pay();
+    const int kVanish = 100 + test::pay_of(T::DISAPPEARPROP);
     const KillCase cases[] = {
         {T::AVIARY, {gone}, kVanish, false, false},
         {T::SPOOKY, {}, 0, true, true},
@@ -353,7 +345,7 @@ TEST(RemnantFamilies, AShotCrossesTheBlockAndKillsTheFoeBeyond) {
         // One explosion on each frame of contact, until the first one breaks
         // the block.
         {T::WMICE, T::ICEDENEMY, 2, 0, 100},
-        {T::WMDISAPPEAR, T::DISAPPEARPROP, 2, 0, 100 + remnant_pay()},
+        {T::WMDISAPPEAR, T::DISAPPEARPROP, 2, 0, 100 + test::pay_of(T::DISAPPEARPROP)},
         {T::WMWEB, T::WRAPBLOCK, 2, 0, 100},
     };
     for (const Case& c : cases) {
