@@ -13,7 +13,6 @@
 #include "assets/type_ids.h"
 #include "engine/tiled.h"
 #include "support/game_harness.h"
-#include "support/kills.h"
 
 namespace {
 
@@ -224,7 +223,7 @@ TEST(WarhammerOne, ArgusMakesTheWalkersVanishAndTheWaterAngelBubblesThem) {
                 EXPECT_EQ(h.world.score(), score) << "a bubble pays nothing";
             } else {
                 EXPECT_EQ(h.count(T::DISAPPEARPROP), remnants + 1);
-                EXPECT_EQ(h.world.score(), score + 100 + test::pay_of(T::DISAPPEARPROP));
+                EXPECT_EQ(h.world.score(), score + 200);
             }
             h.step(25);  // the swing or the throw rearms
         }

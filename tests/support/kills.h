@@ -40,14 +40,6 @@ struct KillCase {
 // its own.
 inline constexpr eng::TypeId kKillShot = 9300;
 
-// What one instance of `type` adds to the score at its creation.
-inline int pay_of(eng::TypeId type) {
-    GameHarness h;
-    h.start();
-    h.make(type);
-    return static_cast<int>(h.world.score());
-}
-
 inline int made_count(GameHarness& h, eng::TypeId t) {
     return t == T::COINONE ? coins(h) : h.count(t);
 }

@@ -96,28 +96,27 @@ TEST(IceFamily, EachFoeFreezesOrDiesAsItsRowSays) {
 
 TEST(VanishFamily, EachFoeVanishesAsItsRowSays) {
     const test::Made gone{T::DISAPPEARPROP, At::Foe};
-    const int kVanish = 100 + test::pay_of(T::DISAPPEARPROP);
     const KillCase cases[] = {
-        {T::AVIARY, {gone}, kVanish, false, false},
+        {T::AVIARY, {gone}, 200, false, false},
         {T::SPOOKY, {}, 0, true, true},
-        {T::GRASSNINJA, {gone}, kVanish, false, false},
-        {T::FATGREENHELLSMrun, {gone}, kVanish, false, false},
-        {T::PHANTOMHORSEjump, {gone}, kVanish, false, false},
-        {T::DRAGONLEFT, {{T::COINONE, At::Shot}, gone}, kVanish, false, false},
-        {T::DESERTNINJA, {gone}, kVanish, false, false},
-        {T::VULTURE, {gone}, kVanish, false, false},
-        {T::MRCRAWLY, {gone}, kVanish, false, false},
-        {T::GHASTLY, {gone}, kVanish, false, false},
-        {T::DARKCREEP, {gone}, kVanish, false, false},
-        {T::DARKMANHORSE, {gone}, kVanish, false, false},
-        {T::EMRIDER, {gone}, kVanish, false, false},
-        {T::HELLKNIGHT, {gone}, kVanish, false, false},
-        {T::PIRATEFACE, {gone}, kVanish, false, false},
-        {T::THIEFMAN, {gone}, kVanish, false, false},
+        {T::GRASSNINJA, {gone}, 200, false, false},
+        {T::FATGREENHELLSMrun, {gone}, 200, false, false},
+        {T::PHANTOMHORSEjump, {gone}, 200, false, false},
+        {T::DRAGONLEFT, {{T::COINONE, At::Shot}, gone}, 200, false, false},
+        {T::DESERTNINJA, {gone}, 200, false, false},
+        {T::VULTURE, {gone}, 200, false, false},
+        {T::MRCRAWLY, {gone}, 200, false, false},
+        {T::GHASTLY, {gone}, 200, false, false},
+        {T::DARKCREEP, {gone}, 200, false, false},
+        {T::DARKMANHORSE, {gone}, 200, false, false},
+        {T::EMRIDER, {gone}, 200, false, false},
+        {T::HELLKNIGHT, {gone}, 200, false, false},
+        {T::PIRATEFACE, {gone}, 200, false, false},
+        {T::THIEFMAN, {gone}, 200, false, false},
         {T::GRASSBUMBIG, {}, 0, true, true},  // tough: a first frame
         {T::ICEBEHEMOTHBACK, {}, 0, true, true},
         {T::BREAKABLEBLOCK, {{T::EXPLODETOENEMY, At::Shot}}, 0, true, true},
-        {T::CODELESSFOE, {gone}, kVanish, false, false},
+        {T::CODELESSFOE, {gone}, 200, false, false},
     };
     test::expect_kills(T::WMDISAPPEAR, cases, kWatched);
 }
@@ -345,7 +344,7 @@ TEST(RemnantFamilies, AShotCrossesTheBlockAndKillsTheFoeBeyond) {
         // One explosion on each frame of contact, until the first one breaks
         // the block.
         {T::WMICE, T::ICEDENEMY, 2, 0, 100},
-        {T::WMDISAPPEAR, T::DISAPPEARPROP, 2, 0, 100 + test::pay_of(T::DISAPPEARPROP)},
+        {T::WMDISAPPEAR, T::DISAPPEARPROP, 2, 0, 200},
         {T::WMWEB, T::WRAPBLOCK, 2, 0, 100},
     };
     for (const Case& c : cases) {
