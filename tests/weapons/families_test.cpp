@@ -230,8 +230,8 @@ TEST(Families, AMembersOwnHandlerReplacesTheFamilysAndOthersSeeTheFamily) {
     EXPECT_TRUE(alive(h, boss));
 }
 
-// A special cell takes the reaction listed for its foe type; the classes a
-// family leaves empty give no handler.
+// A special cell takes the reaction listed for its foe type, and only its
+// own foe does.
 TEST(Families, SpecialCellsTakeTheReactionListedForTheirFoe) {
     test::GameHarness h;
     std::vector<eng::TypeId> hit;
@@ -244,7 +244,7 @@ TEST(Families, SpecialCellsTakeTheReactionListedForTheirFoe) {
     h.world.types().define(kMember).parent(T::WMBONEDUST).sprite(Spr::phoenixballR);
     h.start();
     foe_at(h, T::AVIARY);
-    foe_at(h, T::GROSS);  // ordinary for the bone-dust family, not built here
+    foe_at(h, T::GROSS);  // ordinary: not the special reaction
     h.make(kMember, kFoeX, kFoeY - 20);
     h.step();
     EXPECT_EQ(hit, std::vector<eng::TypeId>{h.still(T::AVIARY)});
