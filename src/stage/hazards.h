@@ -20,6 +20,10 @@ void define_traps(eng::Types& types);
 // and their timelines.
 void define_fire_traps(eng::World& world);
 
+// Acid drippers, the desert floor piece, the electric fence, castle globes,
+// swinging vines, rubble and the drop timelines.
+void define_dressing(eng::World& world);
+
 // A grabbing hand takes player two: the one routine for that contact,
 // whichever of the two instances meets the other first in a frame.
 void hand_takes_player_two(eng::Self& hand, eng::Self& two);
