@@ -680,7 +680,23 @@
     /* the Cold Waters: a pale sky, snowy peaks, the icy sea */        \
     X(bgcoldsky, 640, 480, sky, kColdSky)                              \
     X(bgcoldmountains, 640, 480, mountains, kColdMountains)            \
-    X(bgcoldsea, 640, 480, sea, kColdSea)
+    X(bgcoldsea, 640, 480, sea, kColdSea)                              \
+    /* the backdrop drawers' pictures */                               \
+    X(STARGODS, 640, 480, stars, kBackSacred)                          \
+    X(LUNGS, 640, 480, plain, kBackBlood)                              \
+    X(UNDERDOWN, 640, 480, cave, kBackUnder)                           \
+    X(CASTLEPILLARS, 640, 480, castle, kBackPillars)                   \
+    X(MOONCOLD, 640, 480, night, kBackMoon)                            \
+    X(EMNIGHT, 640, 480, night, kBackEmerald)                          \
+    X(EMNIGHTwWATER, 640, 480, lake, kBackEmeraldWater)                \
+    X(STARRYSKIES, 640, 480, forest, kBackJungle)                      \
+    X(FINALY, 640, 480, night, kBackFinal)                             \
+    X(ICEHEIGHTS, 640, 480, mountains, kBackHeights)                   \
+    X(CITYSMOG, 640, 480, city, kBackSmog)                             \
+    X(bgcourtyard, 640, 480, city, kBackCourtyard)                     \
+    X(bgicefields, 640, 480, mountains, kBackIceFields)                \
+    X(bgparadise, 640, 480, sea, kBackParadise)                        \
+    X(bgwarhammerfar, 640, 480, hills, kBackWarhammer)
 
 // Sounds: X(name, length in frames, music).
 #define OSKARA_SOUNDS(X)             \

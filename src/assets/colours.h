@@ -53,4 +53,24 @@ inline constexpr int kColdSky = 14795685;
 inline constexpr int kColdMountains = 15453625;  // snowy
 inline constexpr int kColdSea = 9858620;         // icy
 
+// The backdrop drawers' pictures (catalog.h).
+inline constexpr int kBackSacred = 4200496;
+inline constexpr int kBackBlood = 1052746;
+inline constexpr int kBackUnder = 1056816;
+inline constexpr int kBackPillars = 6314072;
+inline constexpr int kBackMoon = 6305824;
+inline constexpr int kBackEmerald = 3162128;
+inline constexpr int kBackEmeraldWater = 6311968;
+inline constexpr int kBackJungle = 1587224;
+inline constexpr int kBackFinal = 5253144;
+inline constexpr int kBackHeights = 14733504;
+inline constexpr int kBackSmog = 3162184;
+inline constexpr int kBackCourtyard = 3156008;
+inline constexpr int kBackIceFields = 15786192;
+inline constexpr int kBackParadise = 13668432;
+inline constexpr int kBackWarhammer = 3821640;
+inline constexpr int kCourtyardMauve = 14736100;
+inline constexpr int kHeightsSteel = 8743226;
+inline constexpr int kHeightsPale = 16117216;
+
 }  // namespace game

@@ -36,6 +36,7 @@ void define_game(eng::World& world) {
     define_traps(world.types());
     define_fire_traps(world);
     define_dressing(world);
+    define_backdrops(world.types());
     define_quake(world.types());
     define_titles(world.types());
     define_decor(world);

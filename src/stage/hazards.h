@@ -1,5 +1,6 @@
-// The stage's traps that take players: freezing, the frozen and web-wrapped
-// remains of foes, the grabbing hands and the falling spikes.
+// The stage's traps, dressing and backdrops: freezing and the frozen and
+// web-wrapped remains of foes, grabbing hands and spikes, fire traps and
+// launchers, drips, fences, vines and rubble, and the backdrop drawers.
 #pragma once
 
 #include "engine/self.h"
@@ -23,6 +24,9 @@ void define_fire_traps(eng::World& world);
 // Acid drippers, the desert floor piece, the electric fence, castle globes,
 // swinging vines, rubble and the drop timelines.
 void define_dressing(eng::World& world);
+
+// The backdrop drawers: tiled, gradient and lightning.
+void define_backdrops(eng::Types& types);
 
 // A grabbing hand takes player two: the one routine for that contact,
 // whichever of the two instances meets the other first in a frame.
