@@ -44,6 +44,12 @@ struct PatrolTurns {
 };
 eng::TypeBuilder patrol_turns(eng::TypeBuilder def, PatrolTurns turns);
 
+// The detection box: whether an instance of `anchor` (the player anchor or
+// the fighter it has become) overlaps self's collision area moved dx pixels
+// right and dy down. The box has self's own size, so a player is found only
+// at about that distance.
+bool in_box(const eng::Self& self, double dx, double dy, eng::TypeId anchor);
+
 // The three enemy kinds and none.
 enum class EnemyKind {
     None,   // no parent type: stomp and touch are its own business, or nobody's
