@@ -309,6 +309,24 @@
     X(enemyexplosion, Effect, 64, 64, 8, 32, 32)          \
     X(purpleenemyexplosion, Effect, 64, 64, 8, 32, 32)    \
     X(iceburst, Effect, 64, 64, 8, 32, 32)                \
+    /* ice, webs, hands and spikes */                     \
+    X(frosttrap, Prop, 32, 24, 1, 16, 24)                 \
+    X(icedplayer, Prop, 32, 64, 1, 16, 64)                \
+    X(icebreak, Prop, 32, 64, 8, 16, 64)                  \
+    X(icedenemy, Prop, 32, 64, 1, 16, 64)                 \
+    X(enemyiced, Prop, 32, 64, 1, 16, 64)                 \
+    X(webcocoon, Prop, 32, 40, 1, 16, 40)                 \
+    X(grasshand, Prop, 32, 48, 1, 16, 48)                 \
+    X(grassgrab, Prop, 32, 48, 1, 16, 48)                 \
+    X(deserthand, Prop, 32, 48, 1, 16, 48)                \
+    X(desertgrab, Prop, 32, 48, 1, 16, 48)                \
+    X(bloodhand, Prop, 32, 48, 1, 16, 48)                 \
+    X(bloodgrab, Prop, 32, 48, 1, 16, 48)                 \
+    X(icicle, Prop, 24, 48, 20, 12, 0)                    \
+    X(stalactite, Prop, 24, 48, 1, 12, 0)                 \
+    X(emeralddropspike, Prop, 24, 48, 1, 12, 0)           \
+    X(bubbledropspike, Prop, 24, 48, 1, 12, 0)            \
+    X(floorkind, Floor, 64, 8, 1, 0, 0)                   \
     X(quakemaker, Marker, 64, 64, 1, 0, 0)                \
     X(purplefire, Prop, 32, 48, 11, 16, 48)               \
     /* decor props */                                     \
@@ -753,6 +771,7 @@
     X(EVILLAUGH, 45, false)          \
     X(ARROW, 15, false)              \
     X(ICEE, 20, false)               \
+    X(SHATTER, 20, false)            \
     X(LAZER, 15, false)              \
     X(STARS, 20, false)              \
     X(THUNDERSHOCK, 20, false)       \

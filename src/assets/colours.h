@@ -29,6 +29,7 @@ inline constexpr int kPaleKhaki = 12378347;
 inline constexpr int kPaleCream = 13362151;
 inline constexpr int kLightGreen = 65408;
 inline constexpr int kLightCyan = 16777088;
+inline constexpr int kTeal = 8421440;
 inline constexpr int kPaleSkyBlue = 16707522;
 inline constexpr int kPaleBlueGrey = 14209703;
 inline constexpr int kViolet = 16711808;

@@ -17,6 +17,7 @@
 #include "front/title/title.h"
 #include "stage/effects.h"
 #include "stage/floors.h"
+#include "stage/hazards.h"
 #include "weapons/families.h"
 #include "weapons/shots.h"
 
@@ -31,6 +32,8 @@ void define_game(eng::World& world) {
     register_assets(world.catalog());
     define_floors(world.types());
     define_effects(world.types());
+    define_ice(world.types());
+    define_traps(world.types());
     define_quake(world.types());
     define_titles(world.types());
     define_decor(world);

@@ -27,7 +27,6 @@ class PlayerTwo : public ::testing::Test {
     PlayerTwo() {
         // Stand-ins with a body for the types that rooms place but that have
         // no picture of their own yet.
-        for (const TypeId t : kHands) h.world.types().define(t).sprite(Spr::hazarddummy);
         for (const TypeId t : {T::JUMPREADYFLOOR, T::LANDINGFLOOR})
             h.world.types().define(t).sprite(Spr::onewayplatform);
         h.g().pone = 99;  // player one stays the anchor: no motion of its own

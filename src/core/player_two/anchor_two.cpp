@@ -10,6 +10,7 @@
 #include "core/player_core.h"
 #include "core/player_two/body.h"
 #include "core/timer_slots.h"
+#include "stage/hazards.h"
 
 namespace game {
 
@@ -115,12 +116,14 @@ void touch_big(Self& self, Self& enemy) {
 }
 
 // A grabbing hand takes player two: blood, a revive timer, and gone. The
-// hand's own handler for the same contact ends the same way.
-void taken_by_hand(Self& self, Self&) {
+// hand then takes its own turn in the same contact, so a grab ends alike
+// whichever of the two meets the other first in a frame.
+void taken_by_hand(Self& self, Self& hand) {
     self.game().ptwodead = 1;
     self.create_at(T::TWOPLAYEREVIVE, 0, 0);
     self.create_at(T::BLOODSFX, self.x, self.y);
     self.destroy();
+    hand_takes_player_two(hand, self);
 }
 
 void define_contacts(eng::TypeBuilder& a) {

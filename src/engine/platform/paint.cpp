@@ -883,9 +883,123 @@ void paint_portrait(Canvas& c, const SpriteInfo& info, int f) {
     c.fill_ellipse(cx, hy + r * 0.5, r * 0.28, std::max(0.8, open), Rgba{120, 40, 40, 255});
 }
 
+// The hue a trap's name asks for: grass, desert, blood, emerald, bubble or
+// ice; otherwise the fallback.
+Rgba word_colour(const SpriteInfo& info, const std::string& name, Rgba fallback) {
+    if (info.colour != kUnsetSpriteColour) return game_colour(info.colour);
+    if (has_any(name, {"grass", "emerald"})) return Rgba{70, 160, 70, 255};
+    if (has_any(name, {"desert", "sand"})) return Rgba{205, 170, 110, 255};
+    if (has_any(name, {"blood"})) return Rgba{150, 25, 30, 255};
+    if (has_any(name, {"bubble"})) return Rgba{110, 170, 235, 255};
+    if (has_any(name, {"ice", "frost"})) return Rgba{190, 230, 250, 255};
+    return fallback;
+}
+
+// A hand reaching up out of the ground, fingers spread; a grab is the same
+// arm closed into a fist.
+void paint_hand(Canvas& c, double w, double h, Rgba skin, bool closed) {
+    const double cx = w / 2;
+    c.fill_ellipse(cx, h * 0.97, w * 0.48, h * 0.08, shade(skin, 0.5));
+    c.fill_rect(cx - w * 0.14, h * 0.45, cx + w * 0.14, h * 0.95, shade(skin, 0.85));
+    if (closed) {
+        c.fill_circle(cx, h * 0.38, w * 0.26, skin);
+        for (int i = 0; i < 3; ++i)
+            c.line(cx - w * 0.18 + i * w * 0.12, h * 0.24, cx - w * 0.18 + i * w * 0.12, h * 0.4,
+                   shade(skin, 0.6), 1);
+        return;
+    }
+    c.fill_ellipse(cx, h * 0.42, w * 0.22, h * 0.1, skin);
+    const double tips[5][2] = {{-0.36, 0.3}, {-0.18, 0.08}, {0.0, 0.03}, {0.18, 0.08}, {0.34, 0.2}};
+    for (const auto& t : tips)
+        c.line(cx + t[0] * w * 0.55, h * 0.42, cx + t[0] * w, h * t[1], skin,
+               std::max(2.0, w * 0.09));
+}
+
+// Spikes that hang from their top edge and point down.
+void paint_hanging_spike(Canvas& c, double w, double h, Rgba tone) {
+    const int n = std::max(1, static_cast<int>(w / 12));
+    for (int i = 0; i < n; ++i) {
+        const double x0 = i * w / n, x1 = (i + 1) * w / n, mid = (x0 + x1) / 2;
+        c.fill_polygon({{x0, 0}, {x1, 0}, {mid, h}}, tone);
+        c.fill_polygon({{x0, 0}, {mid, 0}, {mid, h}}, shade(tone, 1.25));
+    }
+    c.fill_rect(0, 0, w, std::max(2.0, h * 0.06), shade(tone, 0.7));
+}
+
+// A translucent block of ice; from frame `crack` of the animation on it
+// splits along cracks and its pieces drift apart.
+void paint_ice_block(Canvas& c, double w, double h, Rgba ice, double split) {
+    const Rgba body = with_alpha(ice, 0.8);
+    if (split <= 0) {
+        c.fill_rect(1, 1, w - 1, h - 1, body);
+        c.fill_rect(w * 0.15, h * 0.08, w * 0.3, h * 0.7,
+                    with_alpha(Rgba{255, 255, 255, 255}, 0.6));
+        c.outline_rect(1, 1, w - 1, h - 1, shade(ice, 0.7));
+        return;
+    }
+    const double gap = split * w * 0.3, drop = split * h * 0.15;
+    c.fill_polygon({{1 - gap, 1 + drop},
+                    {w * 0.5 - gap, 1 + drop},
+                    {w * 0.4 - gap, h * 0.55 + drop},
+                    {1 - gap, h * 0.6 + drop}},
+                   body);
+    c.fill_polygon({{w * 0.55 + gap, 1 + drop},
+                    {w - 1 + gap, 1 + drop},
+                    {w - 1 + gap, h * 0.5 + drop},
+                    {w * 0.45 + gap, h * 0.6 + drop}},
+                   body);
+    c.fill_polygon({{1, h * 0.65},
+                    {w * 0.45, h * 0.6},
+                    {w * 0.55, h * 0.65},
+                    {w - 1, h * 0.55},
+                    {w - 1, h - 1},
+                    {1, h - 1}},
+                   with_alpha(ice, 0.8 * (1 - split * 0.5)));
+}
+
 void paint_prop(Canvas& c, const SpriteInfo& info, const std::string& name, int f, int frames) {
     const double w = info.width, h = info.height, cx = w / 2;
     const double p = frames > 1 ? static_cast<double>(f) / frames : 0.0;
+    if (has_any(name, {"hand"})) {
+        paint_hand(c, w, h, word_colour(info, name, Rgba{200, 160, 130, 255}), false);
+        return;
+    }
+    if (has_any(name, {"grab", "fist"})) {
+        paint_hand(c, w, h, word_colour(info, name, Rgba{200, 160, 130, 255}), true);
+        return;
+    }
+    if (has_any(name, {"icicle", "stalactite", "dropspike"})) {
+        paint_hanging_spike(c, w, h, word_colour(info, name, Rgba{140, 130, 120, 255}));
+        return;
+    }
+    if (has_any(name, {"iceblock", "icebreak", "iced"})) {
+        // Something dark held inside the ice, until it breaks.
+        const Rgba ice = kind_colour(info, Rgba{180, 225, 250, 255});
+        const double split = has_any(name, {"icebreak"}) ? (f + 1.0) / frames : 0.0;
+        if (split <= 0) c.fill_ellipse(cx, h * 0.5, w * 0.28, h * 0.36, Rgba{60, 70, 100, 255});
+        paint_ice_block(c, w, h, ice, split);
+        return;
+    }
+    if (has_any(name, {"frost"})) {
+        // A cluster of ice crystals with a cold glow.
+        const Rgba ice = word_colour(info, name, Rgba{190, 230, 250, 255});
+        c.fill_ellipse(cx, h * 0.75, w * 0.5, h * 0.28, with_alpha(ice, 0.35), 0.6);
+        const double spikes[4][3] = {
+            {0.3, 0.15, 0.16}, {0.5, 0.0, 0.2}, {0.7, 0.2, 0.15}, {0.42, 0.35, 0.12}};
+        for (const auto& s : spikes)
+            c.fill_polygon({{w * (s[0] - s[2]), h}, {w * s[0], h * s[1]}, {w * (s[0] + s[2]), h}},
+                           shade(ice, 0.9 + s[1]));
+        return;
+    }
+    if (has_any(name, {"web", "cocoon"})) {
+        // A cocoon wound in strands.
+        const Rgba silk = kind_colour(info, Rgba{235, 235, 240, 255});
+        c.fill_ellipse(cx, h * 0.52, w * 0.42, h * 0.46, shade(silk, 0.85));
+        for (double y = h * 0.12; y < h * 0.95; y += 5)
+            c.line(w * 0.12, y, w * 0.88, y + 3, silk, 1);
+        c.line(cx, 0, cx, h * 0.1, silk, 1);
+        return;
+    }
     if (has_any(name, {"tree", "palm"})) {
         c.fill_rect(cx - w * 0.08, h * 0.5, cx + w * 0.08, h, Rgba{110, 70, 40, 255});
         const Rgba leaf = kind_colour(info, Rgba{50, 140, 60, 255});
