@@ -186,7 +186,7 @@ void define_floor_kinds(eng::TypeBuilder& def) {
         self.move_contact_solid(self.direction, kFloorStep);
         self.vspeed = 0;
     });
-    for (const TypeId floor : {T::FLOORKINDA, T::FLOORKINDB})
+    for (const TypeId floor : {T::FLOORKIND45, T::FLOORKIND46})
         def.on_collision(floor, [](Self& self, Self& f) {
             if (self.vspeed > 0 && self.yprevious <= f.y + 1) {
                 self.vspeed = 0;
