@@ -406,6 +406,18 @@
     X(axeL, Shot, 32, 32, 2, 16, 32)                      \
     X(axepropR, Prop, 32, 16, 1, 16, 16)                  \
     X(axepropL, Prop, 32, 16, 1, 16, 16)                  \
+    X(proximityR, Shot, 16, 8, 2, 8, 8)                   \
+    X(detonateR, Shot, 16, 16, 2, 8, 16)                  \
+    X(hatchR, Shot, 16, 16, 1, 8, 16)                     \
+    X(hatchL, Shot, 16, 16, 1, 8, 16)                     \
+    X(spidysR, Enemy, 16, 12, 2, 8, 10)                   \
+    X(spidysL, Enemy, 16, 12, 2, 8, 10)                   \
+    X(spidymask, Marker, 16, 10, 1, 8, 10)                \
+    X(bonepowder, Effect, 16, 16, 1, 8, 8)                \
+    X(coinmakerR, Shot, 24, 24, 2, 12, 12)                \
+    X(disappearprop, Effect, 32, 48, 8, 16, 46)           \
+    X(vampkillWalkR, Figure, 32, 48, 4, 16, 46)           \
+    X(vampkillWalkL, Figure, 32, 48, 4, 16, 46)           \
     /* --- enemies --- */                                 \
     X(slaveL, Enemy, 32, 48, 4, 16, 46)                   \
     X(slaveR, Enemy, 32, 48, 4, 16, 46)                   \

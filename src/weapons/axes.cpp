@@ -1,7 +1,9 @@
 // The thrown axes and the axes lying on the floor. An axe flies out as
 // thrown, dives 10 frames later and, on a main floor or the bound marker,
 // becomes a lying axe that keeps its motion until a main floor stops it.
-// The axe fighters pick lying axes up and clear them with each throw.
+// The axe fighters pick lying axes up and clear them with each throw. The
+// second pair of axes, which nothing throws, flies alike without the
+// firework and lies as the first pair's lying axes.
 #include <algorithm>
 #include <vector>
 
@@ -26,12 +28,16 @@ struct AxeRow {
     eng::SpriteId axe_sprite, prop_sprite;
     double dive_dir;  // the two dives are not mirror images
     bool splash;      // the sound of the throw
+    bool firework;    // a medium violet firework at the throw
+    bool defines_prop;
 };
 
 const std::vector<AxeRow>& axe_rows() {
     static const std::vector<AxeRow> rows = {
-        {T::WEAPONaxeR, T::AXEPROPR, Spr::axeR, Spr::axepropR, 300, true},
-        {T::WEAPONaxeL, T::AXEPROPL, Spr::axeL, Spr::axepropL, 210, false},
+        {T::WEAPONaxeR, T::AXEPROPR, Spr::axeR, Spr::axepropR, 300, true, true, true},
+        {T::WEAPONaxeL, T::AXEPROPL, Spr::axeL, Spr::axepropL, 210, false, true, true},
+        {T::WEAPONAXETWOR, T::AXEPROPR, Spr::axeR, Spr::axepropR, 300, true, false, false},
+        {T::WEAPONAXETWOL, T::AXEPROPL, Spr::axeL, Spr::axepropL, 210, true, false, false},
     };
     return rows;
 }
@@ -51,8 +57,9 @@ void define_axes(eng::Types& types) {
             .parent(T::WM)
             .sprite(r.axe_sprite)
             .on_create([row](Self& self) {
-                self.effect(eng::EffectKind::Firework, self.x, self.y, eng::EffectSize::Medium,
-                            kViolet, true);
+                if (row->firework)
+                    self.effect(eng::EffectKind::Firework, self.x, self.y, eng::EffectSize::Medium,
+                                kViolet, true);
                 if (row->splash) self.sound_play(Snd::SPLASH);
                 self.set_timer(0, kAxeTurn);
             })
@@ -62,6 +69,7 @@ void define_axes(eng::Types& types) {
             .on_collision(T::SELECTBOUND, land)
             .on_leave_view(0, remove)
             .on_boundary(remove);
+        if (!r.defines_prop) continue;
 
         // A lying axe that came down onto a floor lies on its top (a solid
         // floor puts it back above, a flat one lets it sink in): it is lifted

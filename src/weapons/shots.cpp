@@ -398,6 +398,7 @@ void define_shots(eng::Types& types) {
     define_bombs(types);
     define_axes(types);
     define_reapers(types);
+    define_remnants(types);
 
     // The ultra shot shows view 1 while it flies; it has no end of its own.
     types.define(T::WEAPONULTRA)

@@ -11,12 +11,14 @@ namespace game {
 // phoenix powers. The fighters make them through weapons/throws.h.
 void define_shots(eng::Types& types);
 
-// Called by define_shots: the bombs that burst into the player-side
-// explosion (weapons/bombs.cpp), and the thrown axes with the axes lying on
-// the floor (weapons/axes.cpp).
+// Called by define_shots: the bombs, mines and hatching eggs with their
+// spiders (weapons/bombs.cpp), the thrown axes with the axes lying on the
+// floor (weapons/axes.cpp), the returning scythes (weapons/reapers.cpp), and
+// the coin maker with the remnant props (weapons/remnants.cpp).
 void define_bombs(eng::Types& types);
 void define_axes(eng::Types& types);
 void define_reapers(eng::Types& types);
+void define_remnants(eng::Types& types);
 
 // Makes the super power of power type 1 to 4 (blast, thunder, rapture,
 // uprising) for player one or player two: the thunder at the middle of

@@ -59,6 +59,8 @@ std::vector<ThrowRow> make_throws() {
     add({T::DIADEMALT}, sided(T::WEAPONphoenixballR, T::WEAPONphoenixballL, 0, -35, 30));
     add({T::DIADEM}, sided(T::WEAPONaxeR, T::WEAPONaxeL, 0, -35, 30));
     add({T::GHOSTMANALT}, sided(T::WEAPONbloodreaperR, T::WEAPONbloodreaperL, 0, -35, 30));
+    add({T::EMERALDKING, T::EMERALDKINGALT, T::EMERALDKINGTWO, T::EMERALDKINGALTTWO},
+        sided(T::WEAPONreaperR, T::WEAPONreaperL, 0, -25, 30));
     // The horseback fighter rides right only.
     add({T::CUTSCNMERC}, sided(T::WEAPONphoenixballR, eng::kNoType, 127, -50, 20));
     add({T::CRONIN, T::CRONINALT},

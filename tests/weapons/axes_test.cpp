@@ -16,20 +16,34 @@ using eng::TypeId;
 
 constexpr double kPi = 3.14159265358979323846;
 
+// The second pair flies as the first without the firework, and both of it
+// splash.
 TEST(Axes, TheRightAxeSplashesAndEachDivesTenFramesAfterTheThrow) {
     struct Case {
         TypeId axe;
-        double dive_dir;
+        double throw_dir, dive_dir;
         int splashes;
+        bool firework;
     };
-    const Case cases[] = {{T::WEAPONaxeR, 300, 1}, {T::WEAPONaxeL, 210, 0}};
+    const Case cases[] = {{T::WEAPONaxeR, 0, 300, 1, true},
+                          {T::WEAPONaxeL, 180, 210, 0, true},
+                          {T::WEAPONAXETWOR, 0, 300, 1, false},
+                          {T::WEAPONAXETWOL, 180, 210, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.axe);
         test::GameHarness h;
         h.start();
+        h.world.effects().clear();
         Self a = h.self(h.make(c.axe, 300, 200));
         EXPECT_EQ(h.starts_of(Snd::SPLASH), c.splashes);
-        a.set_motion(c.axe == T::WEAPONaxeR ? 0 : 180, 10);
+        ASSERT_EQ(h.world.effects().size(), c.firework ? 1U : 0U);
+        if (c.firework) {
+            const eng::Effect& e = h.world.effects().front();
+            EXPECT_EQ(e.kind, eng::EffectKind::Firework);
+            EXPECT_EQ(e.size, eng::EffectSize::Medium);
+            EXPECT_EQ(e.colour, 16711808);
+        }
+        a.set_motion(c.throw_dir, 10);
         h.step(10);  // made before the first step: thrown in that step
         EXPECT_EQ(a.vspeed, 0);
         h.step();
@@ -44,7 +58,9 @@ TEST(Axes, AnAxeBecomesALyingAxeOnAFloorOrTheBoundMarkerAndAFloorStopsIt) {
         TypeId axe, prop, floor;
     };
     const Case cases[] = {{T::WEAPONaxeR, T::AXEPROPR, T::MAINFLOORFLAT},
-                          {T::WEAPONaxeL, T::AXEPROPL, T::MAINFLOORSOLID}};
+                          {T::WEAPONaxeL, T::AXEPROPL, T::MAINFLOORSOLID},
+                          {T::WEAPONAXETWOR, T::AXEPROPR, T::MAINFLOORSOLID},
+                          {T::WEAPONAXETWOL, T::AXEPROPL, T::MAINFLOORFLAT}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.axe);
         test::GameHarness h;
@@ -63,13 +79,15 @@ TEST(Axes, AnAxeBecomesALyingAxeOnAFloorOrTheBoundMarkerAndAFloorStopsIt) {
         h.step(5);
         EXPECT_EQ(a.y, y);  // lying there
     }
-    {  // the bound marker in the air: a lying axe that dives on to the floor
+    for (const TypeId axe : {T::WEAPONaxeR, T::WEAPONAXETWOR}) {
+        // the bound marker in the air: a lying axe that dives on to the floor
+        SCOPED_TRACE(axe);
         test::GameHarness h;
         h.start();
         h.make_sized(T::MAINFLOORSOLID, 0, 400, 2000, 40);
         // The marker has no picture of its own here: given one, 16 x 64.
         h.self(h.make(T::SELECTBOUND, 296, 160)).set_mask(Spr::turnmarker);
-        Self a = h.self(h.make(T::WEAPONaxeR, 300, 190));
+        Self a = h.self(h.make(axe, 300, 190));
         a.set_motion(300, 10);
         h.step();
         EXPECT_EQ(a.type(), T::AXEPROPR);
@@ -82,7 +100,7 @@ TEST(Axes, AnAxeBecomesALyingAxeOnAFloorOrTheBoundMarkerAndAFloorStopsIt) {
 }
 
 TEST(Axes, FlyingAndLyingAxesGoWhenTheyLeaveViewZero) {
-    for (const TypeId t : {T::WEAPONaxeL, T::AXEPROPR}) {
+    for (const TypeId t : {T::WEAPONaxeL, T::WEAPONAXETWOR, T::AXEPROPR}) {
         SCOPED_TRACE(t);
         test::GameHarness h;
         h.start();

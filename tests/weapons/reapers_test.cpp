@@ -6,6 +6,7 @@
 
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
+#include "core/player_two/body.h"
 #include "support/foes.h"
 #include "support/game_harness.h"
 
@@ -74,6 +75,42 @@ TEST(Reapers, TheLeftIceReaperEndsItsOwnFoesWithoutBlood) {
         EXPECT_EQ(test::alive(h, shot), !own);
         EXPECT_EQ(h.world.score(), own ? 100 : 0);
         EXPECT_EQ(h.count(T::BLOODSPLATTERENEMY), 0);
+    }
+}
+
+// Player two's emerald fighter (code 31) throws the ice reaper of its facing
+// from 25 pixels above its feet at 30.
+TEST(Reapers, PlayerTwosEmeraldFighterThrowsTheReaperOfItsFacing) {
+    struct Case {
+        double facing;
+        TypeId reaper;
+        double dir;
+    };
+    const Case cases[] = {{1, T::WEAPONreaperR, 0}, {-1, T::WEAPONreaperL, 180}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reaper);
+        test::GameHarness h;
+        h.g().pone = 99;
+        h.g().ptwo = 31;
+        h.g().keyjoytwo = 1;
+        h.devices.controllers = 2;
+        eng::RoomDef& r = h.stage();
+        h.place(r, T::PLAYERDUMMY, 500, 400);
+        h.flow_rooms();
+        h.start();
+        h.make_sized(T::MAINFLOORSOLID, 0, 400, 1000, 32);
+        Self p = h.self(h.make(T::PLAYERDUMMYTWO, 300, 400));
+        ASSERT_EQ(p.type(), T::EMERALDKINGTWO);
+        h.g().directwo = c.facing;
+        h.devices.joy[2].buttons[game::kTwoShot] = true;
+        h.step();
+        ASSERT_EQ(h.count(c.reaper), 1);
+        const Self s = h.first_self(c.reaper);
+        EXPECT_DOUBLE_EQ(s.xprevious, p.xprevious);
+        EXPECT_DOUBLE_EQ(s.yprevious, p.yprevious - 25);
+        // Thrown at 30 toward its facing, then lifted by one frame's 0.8.
+        EXPECT_NEAR(s.hspeed, c.dir == 0 ? 30 : -30, 1e-9);
+        EXPECT_NEAR(s.vspeed, -0.8, 1e-9);
     }
 }
 
