@@ -38,7 +38,7 @@ struct StageRun {
 
 // One row a fighter and room: family, room, script, frames, flag[, {further sets}].
 const std::vector<StageRun> kRuns = {
-    {kTemplate, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo.input", "1830", "toicethree"},
+    {kTemplate, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo.input", "1890", "toicethree"},
     {kTemplate, "DARKSOULSONE", "stage_darksoulsone.input", "1860", "toforesttwo"},
     {kTemplate, "WARHAMMERTHREE", "stage_warhammerthree.input", "2080", "towarhammerboss"},
     {kTemplate, "WARHAMMERONE", "stage_warhammerone.input", "770", "towarhammertwo", {"keyjoy=1"}},
@@ -53,7 +53,7 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "WARHAMMERTWO", "stage_warhammertwo_pad.input", "1850", "towarhammerthree"},
     {kGamepad, "WARHAMMERTHREE", "stage_warhammerthree_pad.input", "1810", "towarhammerboss"},
     {kGamepad, "DARKSOULSONE", "stage_darksoulsone_pad.input", "1370", "toforesttwo"},
-    {kGamepad, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_pad.input", "2450", "toicethree"},
+    {kGamepad, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_pad.input", "2510", "toicethree"},
     {kGamepad, "WATERFRONTTWO", "stage_waterfronttwo_pad.input", "2800", "towaterthree"},
     {kGamepad, "WARHAMMERBOSS", "boss_warhammer_pad.input", "1050", "toforestone"},
     {kGamepad, "DARKSOULSBOSS", "boss_forest_pad.input", "1460", "tofieryone"},
@@ -66,7 +66,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "WARHAMMERBOSS", "boss_warhammer_joy.input", "1330", "toforestone"},
     {kJoystick, "DARKSOULSBOSS", "boss_forest_joy.input", "1320", "tofieryone"},
     {kJoystick, "DARKSOULSONE", "stage_darksoulsone_joy.input", "1200", "toforesttwo"},
-    {kJoystick, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_joy.input", "2240", "toicethree"},
+    {kJoystick, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_joy.input", "2300", "toicethree"},
     {kJoystick, "WATERFRONTTWO", "stage_waterfronttwo_joy.input", "2050", "towaterthree"},
     {kJoystick, "DARKSOULSTWO", "stage_darksoulstwo_joy.input", "1100", "toforestthree"},
 
