@@ -22,11 +22,6 @@ const eng::ValueKey layegg{"layegg"};
 constexpr TypeId kPlayer = T::PLAYERDUMMY;
 constexpr double kReach = 200;
 
-void show(Self& self, int sprite) {
-    self.set_sprite(sprite);
-    self.image_speed = 1;
-}
-
 // --- the breathers ----------------------------------------------------------
 
 constexpr double kBreatherWalk = 4;
@@ -60,7 +55,7 @@ constexpr Breather kBreathers[] = {
 
 void breathe(Self& self, const Breather& b, bool left) {
     self.set_motion(left ? 180 : 0, kBreatherWalk);
-    show(self, left ? b.attack_left : b.attack_right);
+    show_sprite(self, left ? b.attack_left : b.attack_right);
     if (b.hiss) {
         self.sound_play(Snd::ICEE);
         self.sound_play(Snd::ZOMBIETWO);
@@ -126,7 +121,7 @@ constexpr EggLayer kEggLayers[] = {
 };
 
 void lay(Self& self, const EggLayer& e, bool left) {
-    show(self, left ? e.left : e.right);
+    show_sprite(self, left ? e.left : e.right);
     self.set_motion(left ? 180 : 0, e.turn);
     self.sound_play(Snd::SQUISH);
     self.create(T::EGGWEAPON, left ? e.behind : -e.behind, 0);
@@ -146,9 +141,10 @@ void define_egg_layer(eng::Types& types, const EggLayer& e) {
                                })
                                .on_main([&e](Self& self) {
                                    enemy_platform_step(self);
-                                   if (eng::approx_eq(self.direction, 0)) show(self, e.right);
+                                   if (eng::approx_eq(self.direction, 0))
+                                       show_sprite(self, e.right);
                                    if (eng::approx_eq(self.direction, 180)) {
-                                       show(self, e.left);
+                                       show_sprite(self, e.left);
                                        return;
                                    }
                                    if (!eng::approx_eq(self[layegg], 1)) return;
@@ -180,9 +176,9 @@ void define_bola(eng::Types& types) {
             })
             .on_main([](Self& self) {
                 enemy_platform_step(self);
-                if (eng::approx_eq(self.direction, 180)) show(self, Spr::BolaWalkL);
+                if (eng::approx_eq(self.direction, 180)) show_sprite(self, Spr::BolaWalkL);
                 if (eng::approx_eq(self.direction, 0)) {
-                    show(self, Spr::BolaWalkR);
+                    show_sprite(self, Spr::BolaWalkR);
                     return;
                 }
                 if (!in_box(self, -kReach, 0, kPlayer) && !in_box(self, kReach, 0, kPlayer)) return;

@@ -85,11 +85,6 @@ constexpr Shooter kShooters[] = {
 };
 // clang-format on
 
-void show(Self& self, int sprite) {
-    self.set_sprite(sprite);
-    self.image_speed = 1;
-}
-
 void shoot(Self& self, const Shooter& s, bool left) {
     if (s.sound != kNoSound) self.sound_play(s.sound);
     self[shootok] = 0;
@@ -123,26 +118,26 @@ void main_update(Self& self, const Shooter& s) {
     const bool left = eng::approx_eq(self.direction, 180);
     switch (s.when) {
         case ShootsWhile::NotRight:
-            if (left) show(self, s.left);
+            if (left) show_sprite(self, s.left);
             if (right) {
-                show(self, s.right);
+                show_sprite(self, s.right);
                 return;
             }
             break;
         case ShootsWhile::NotLeft:
-            if (right) show(self, s.right);
+            if (right) show_sprite(self, s.right);
             if (left) {
-                show(self, s.left);
+                show_sprite(self, s.left);
                 return;
             }
             break;
         case ShootsWhile::Airborne:
             if (right) {
-                show(self, s.right);
+                show_sprite(self, s.right);
                 return;
             }
             if (left) {
-                show(self, s.left);
+                show_sprite(self, s.left);
                 return;
             }
             break;

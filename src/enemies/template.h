@@ -27,6 +27,10 @@ void enemy_platform_step(eng::Self& self);
 // animation speed becomes 1.
 void sprite_by_heading(eng::Self& self, int left, int right);
 
+// A sprite change of the enemies: the frame stays, the animation speed
+// becomes 1.
+void show_sprite(eng::Self& self, int sprite);
+
 // The landing on MAINFLOORSOLID, in every frame of contact: falling onto
 // ground that lies within one frame's fall, the body moves straight down to
 // touch it; in every case its vertical speed becomes 0.

@@ -22,11 +22,6 @@ const eng::ValueKey attacksprite{"attacksprite"};
 constexpr double kReach = 200;
 constexpr TypeId kPlayer = T::PLAYERDUMMY;
 
-void show(Self& self, int sprite) {
-    self.set_sprite(sprite);
-    self.image_speed = 1;
-}
-
 bool ready(const Self& self) {
     return eng::approx_eq(self[shootok], 1);
 }
@@ -104,7 +99,7 @@ void define_bone_thrower(eng::Types& types) {
         .on_main([](Self& self) {
             enemy_platform_step(self);
             if (!in_box(self, -kReach, 0, kPlayer) || !ready(self)) return;
-            show(self, Spr::bonethrowL);
+            show_sprite(self, Spr::bonethrowL);
             self[shootok] = 0;
             launch(self, T::BONEKILLWEAPONL, kBoneX, kBoneY, 180, kBoneSpeed);
             self.set_timer(0, kBoneRest);
@@ -160,7 +155,7 @@ void throw_skull(Self& self, TypeId skull) {
 }
 
 void skull_side(Self& self, int fight_sprite, TypeId skull) {
-    if (fight_sprite != kNoSprite) show(self, fight_sprite);
+    if (fight_sprite != kNoSprite) show_sprite(self, fight_sprite);
     if (eng::approx_eq(self[shoot], 0)) throw_skull(self, skull);
 }
 
@@ -175,9 +170,9 @@ void define_skull_thrower(eng::Types& types, const SkullThrower& t) {
         .on_main(enemy_platform_step)
         .on_late([&t](Self& self) {
             const double x = self.x;
-            if (in_box(self, x, 0, kPlayer)) show(self, t.far_right);
+            if (in_box(self, x, 0, kPlayer)) show_sprite(self, t.far_right);
             if (in_box(self, -x, 0, kPlayer))
-                show(self, t.far_left);
+                show_sprite(self, t.far_left);
             else if (in_box(self, kReach, 0, kPlayer))
                 skull_side(self, t.fight_right, T::WHITESKULLR);
             if (in_box(self, -kReach, 0, kPlayer)) skull_side(self, t.fight_left, T::WHITESKULLL);
@@ -206,7 +201,7 @@ constexpr Pirate kPirates[] = {
 
 void pirate_shot(Self& self, double dir, int pose, TypeId shot) {
     self.set_motion(dir, kPirateTurn);
-    show(self, pose);
+    show_sprite(self, pose);
     self[shootok] = 0;
     launch(self, shot, kPirateShotX, kPirateShotY, dir, kPirateShotSpeed);
     self[attacksprite] = 1;
