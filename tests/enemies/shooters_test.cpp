@@ -196,6 +196,36 @@ TEST(Shooters, TheHunterShootsTheFrameAfterItsTurnThenRestsAHundredFrames) {
     EXPECT_EQ(shots(), 2);
 }
 
+// The growlers growl at a touch of either player, once in 100 frames of
+// contact (player one's own touch of a small enemy hurts him, as ever).
+TEST(Shooters, TheGrowlersGrowlAtEitherPlayersTouch) {
+    struct Case {
+        TypeId type;
+        int sound;
+        TypeId player;
+    };
+    const Case cases[] = {
+        {T::FIERYDEMON, Snd::DEADLILONE, T::PLAYERDUMMY},
+        {T::ARTICVAMPIREfire, Snd::BLAH, T::PLAYERDUMMYTWO},
+        {T::ZET, Snd::ZOMBIEONE, T::PLAYERDUMMY},
+        {T::VOLOTO, Snd::HEEYAH, T::PLAYERDUMMYTWO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EnemyStage s;
+        const Self e = s.make(c.type, 1000);
+        s.h.step();
+        e.set_motion(0, 0);
+        Self p = s.player(c.player, 0);
+        for (int f = 0; f < 50; ++f) {
+            p.x = e.x.get();
+            p.y = e.y.get();
+            s.h.step();
+        }
+        EXPECT_EQ(s.h.starts_of(c.sound), 1);
+    }
+}
+
 TEST(Shooters, AStompOfVolotoIsWorthTwoHundredAndItsTouchYelps) {
     EnemyStage s;
     const Self voloto = s.make(T::VOLOTO, 1000);

@@ -182,6 +182,26 @@ TEST(EnemyShots, TheRoomsEdgeEndsSomeShotsAndNotOthers) {
     }
 }
 
+// After its fuse the bat bomb dives toward player one's side: down-left
+// when he is left of it, else down-right; it bursts on a flat floor.
+TEST(EnemyShots, TheBatBombDivesTowardPlayerOnesSideAndBurstsOnAFlatFloor) {
+    for (const double side : {-300.0, 300.0}) {
+        SCOPED_TRACE(side);
+        EnemyStage s;
+        s.one(1000 + side);
+        const Self bat = s.make(T::BATKILLWEAPON, 1000, 100);
+        EXPECT_EQ(s.h.starts_of(Snd::EXPLOSIVES), 1);
+        s.h.step(41);  // its making frame and the 40 of its fuse
+        EXPECT_NEAR(bat.direction, side < 0 ? 225 : 315, 1e-9);
+        EXPECT_DOUBLE_EQ(bat.speed, 12);
+        EXPECT_EQ(bat.sprite(), Spr::batprop);
+        s.h.make_sized(T::MAINFLOORFLAT, bat.x - 32, bat.y + 4, 64, 16);
+        s.h.step();
+        EXPECT_FALSE(s.alive(bat.id()));
+        EXPECT_EQ(s.h.count(T::EXPLODETOPLAYER), 1);
+    }
+}
+
 // --- the parent's hit -------------------------------------------------------
 
 // Every shot that the enemies release toward player one costs him 10 and is
