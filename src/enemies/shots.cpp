@@ -133,10 +133,14 @@ constexpr Bubble kBubbles[] = {
     {T::ENEMYSPIKEBUBBLY, T::BUBBLESPIKEFALL},
 };
 
-// A shot that reaches player one: a flash, a scream, 10 health, and it is
-// spent. Hiding, jumping and a running hurt flash do not shield him.
+// A shot that reaches player one: a flash where the shot is seen (its
+// picture's middle: the launched shots' origins lie off their pictures), a
+// scream, 10 health, and it is spent. Hiding, jumping and a running hurt
+// flash do not shield him.
 void hit_player_one(Self& shot, Self&) {
-    shot.effect(EffectKind::Explosion, shot.x, shot.y, EffectSize::Small, kShotFlash, true);
+    const double cx = shot.x - shot.sprite_xorigin() + shot.sprite_width() / 2;
+    const double cy = shot.y - shot.sprite_yorigin() + shot.sprite_height() / 2;
+    shot.effect(EffectKind::Explosion, cx, cy, EffectSize::Small, kShotFlash, true);
     shot.create_at(T::ISCREAM, 0, 0);
     shot.add_health(-kEnemyShotHarm);
     shot.destroy();

@@ -54,12 +54,17 @@ TEST(Breathers, EachBreathesLeftFirstAndAgainAHundredAndFortyFramesLater) {
             EXPECT_DOUBLE_EQ(b.hspeed, -4);
             EXPECT_EQ(s.h.starts_of(Snd::ZOMBIETWO), r.hiss ? 1 : 0);
             EXPECT_EQ(s.h.starts_of(Snd::EMBER), r.ember ? 1 : 0);
-            // The breath reached the left player at once: its flash marks
-            // where it was made.
+            // The breath reached the left player at once: its flash, at
+            // the middle of its picture, tells where it was made.
             EXPECT_DOUBLE_EQ(s.health(), 90);
             ASSERT_FALSE(s.h.world.effects().empty());
-            EXPECT_DOUBLE_EQ(s.h.world.effects()[0].x, b.xprevious + 21);
-            EXPECT_DOUBLE_EQ(s.h.world.effects()[0].y, b.yprevious + 28);
+            const TypeId breath = r.ember && !r.hiss ? T::FLAMEBREATHL : T::COLDBREATHL;
+            const eng::SpriteInfo& pic =
+                *s.h.world.sprite_info(s.h.world.types().get(breath)->sprite);
+            EXPECT_DOUBLE_EQ(s.h.world.effects()[0].x,
+                             b.xprevious + 21 - pic.xorigin + pic.width / 2.0);
+            EXPECT_DOUBLE_EQ(s.h.world.effects()[0].y,
+                             b.yprevious + 28 - pic.yorigin + pic.height / 2.0);
         }
         ASSERT_EQ(breaths.size(), 2U);
         EXPECT_EQ(breaths[1] - breaths[0], 140);
