@@ -327,6 +327,31 @@
     X(emeralddropspike, Prop, 24, 48, 1, 12, 0)           \
     X(bubbledropspike, Prop, 24, 48, 1, 12, 0)            \
     X(floorkind, Floor, 64, 8, 1, 0, 0)                   \
+    /* fire traps and launchers */                        \
+    X(lavapopper, Prop, 64, 32, 8, 32, 32)                \
+    X(ember, Shot, 12, 12, 2, 6, 6)                       \
+    X(firedebris, Prop, 32, 48, 8, 16, 48)                \
+    X(firepopper, Prop, 32, 48, 8, 16, 48)                \
+    X(oilbarrel, Prop, 32, 40, 1, 16, 40)                 \
+    X(firespinner, Prop, 32, 32, 8, 16, 16)               \
+    X(firespitterL, Enemy, 48, 48, 1, 24, 48)             \
+    X(firespitterR, Enemy, 48, 48, 1, 24, 48)             \
+    X(breathflameL, Prop, 96, 32, 6, 96, 32)              \
+    X(breathflameR, Prop, 96, 32, 6, 0, 32)               \
+    X(icecannon, Prop, 48, 32, 1, 24, 32)                 \
+    X(twisterwind, Prop, 64, 96, 4, 32, 96)               \
+    /* drips, fences, globes, vines, rubble */            \
+    X(aciddripper, Prop, 32, 32, 3, 16, 0)                \
+    X(aciddrop, Prop, 8, 12, 1, 4, 6)                     \
+    X(desertbreak, Floor, 64, 16, 1, 0, 0)                \
+    X(batfence, Prop, 96, 64, 1, 0, 0)                    \
+    X(batfencespark, Prop, 96, 64, 6, 0, 0)               \
+    X(electricspark, Prop, 96, 64, 4, 0, 0)               \
+    X(castglobe, Prop, 24, 24, 22, 12, 12)                \
+    X(vinerope, Prop, 16, 160, 1, 8, 0)                   \
+    X(rubblestonea, Prop, 32, 32, 1, 16, 16)              \
+    X(rubblestoneb, Prop, 24, 24, 1, 12, 12)              \
+    X(rubblestonec, Prop, 40, 32, 1, 20, 16)              \
     X(quakemaker, Marker, 64, 64, 1, 0, 0)                \
     X(purplefire, Prop, 32, 48, 11, 16, 48)               \
     /* decor props */                                     \
@@ -784,6 +809,7 @@
     X(ARROW, 15, false)              \
     X(ICEE, 20, false)               \
     X(SHATTER, 20, false)            \
+    X(FIRESOUND, 20, false)          \
     X(LAZER, 15, false)              \
     X(STARS, 20, false)              \
     X(THUNDERSHOCK, 20, false)       \
@@ -817,7 +843,18 @@
     X(FOLLOWBLAST)          \
     X(THUNDERLINE)          \
     X(DRIPPBLOOD)           \
-    X(CLOUDSMOVE)
+    X(CLOUDSMOVE)           \
+    X(POPPERS)              \
+    X(BLUEFIRESKULLS)       \
+    X(CANNONLINE)           \
+    X(DRAGONBREATHLLINE)    \
+    X(DRAGONBREATHRLINE)    \
+    X(SHOOTBLSKULLS)        \
+    X(BONUSDROPPINGS)       \
+    X(DRIPPRACID)           \
+    X(RUBBLEFALL)           \
+    X(EXPLOSIONS)           \
+    X(DARKDRAGONCREATOR)
 
 // Paths are named here; their points are data, given by the module that
 // owns each path (Catalog::paths.add(Pth::NAME, ...)).

@@ -19,6 +19,8 @@ inline constexpr int kDeepRed = 85;
 inline constexpr int kBloodRed = 64;
 
 inline constexpr int kOrange = 33023;
+inline constexpr int kFlameOrange = 1074415;
+inline constexpr int kOilSmoke = 3949903;  // dark brown-grey
 inline constexpr int kSoftOrange = 4227327;
 inline constexpr int kGold = 5298175;
 inline constexpr int kLightYellow = 8454143;
@@ -28,6 +30,7 @@ inline constexpr int kIvory = 13890298;
 inline constexpr int kPaleKhaki = 12378347;
 inline constexpr int kPaleCream = 13362151;
 inline constexpr int kLightGreen = 65408;
+inline constexpr int kOlive = 5084556;
 inline constexpr int kLightCyan = 16777088;
 inline constexpr int kTeal = 8421440;
 inline constexpr int kPaleSkyBlue = 16707522;

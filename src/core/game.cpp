@@ -34,6 +34,8 @@ void define_game(eng::World& world) {
     define_effects(world.types());
     define_ice(world.types());
     define_traps(world.types());
+    define_fire_traps(world);
+    define_dressing(world);
     define_quake(world.types());
     define_titles(world.types());
     define_decor(world);

@@ -4,6 +4,7 @@
 
 #include "engine/self.h"
 #include "engine/types.h"
+#include "engine/world.h"
 
 namespace game {
 
@@ -13,6 +14,15 @@ void define_ice(eng::Types& types);
 
 // The six grabbing hands with their grab forms, and the spikes.
 void define_traps(eng::Types& types);
+
+// Ember poppers, fire debris and the fire popper, the oil barrel, the fire
+// spinner and spitters, the blue-skull launchers, the ice cannon, the twister
+// and their timelines.
+void define_fire_traps(eng::World& world);
+
+// Acid drippers, the desert floor piece, the electric fence, castle globes,
+// swinging vines, rubble and the drop timelines.
+void define_dressing(eng::World& world);
 
 // A grabbing hand takes player two: the one routine for that contact,
 // whichever of the two instances meets the other first in a frame.

@@ -127,6 +127,8 @@ void define_families(eng::Types& types) {
     define_fire_families(types);
     define_gore_family(types);
     define_telekinesis_family(types);
+    define_remnant_families(types);
+    define_burn_bubble_families(types);
 }
 
 }  // namespace game

@@ -48,6 +48,11 @@ inline constexpr double kKillScore = 100;
 // splatter's own 100).
 void gore_kill(eng::Self& shot, eng::Self& foe);
 
+// The shot spent, four body pieces and the blood where it struck, the foe
+// gone, +100 (and the splatter's own 100); with a death scream when
+// `scream`.
+eng::CollisionHandler gore_kill_at_shot(bool scream);
+
 // The code-less foe's end: the foe and the shot gone, a purple explosion
 // where the foe stood, +100.
 void purple_kill(eng::Self& shot, eng::Self& foe);
@@ -62,5 +67,8 @@ void define_thunder_star_families(eng::Types& types);   // WMBLUETHUNDER, WMSTAR
 void define_fire_families(eng::Types& types);           // WMFIRE, WMFIRENODELETE
 void define_gore_family(eng::Types& types);             // WMBLOODGORE
 void define_telekinesis_family(eng::Types& types);      // WMTELEKINISES
+// WMBONEDUST, WMICE, WMDISAPPEAR, WMWEB
+void define_remnant_families(eng::Types& types);
+void define_burn_bubble_families(eng::Types& types);  // WMKINISESNBURN, WMBUBBLEUP
 
 }  // namespace game

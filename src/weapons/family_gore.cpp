@@ -26,21 +26,6 @@ constexpr std::array<std::pair<eng::TypeId, double>, 4> kGorePieces = {{
     {T::BONEPROPd, 340},
 }};
 
-// The shot spent, the pieces and the blood where it struck, the foe gone,
-// +100 (and the splatter's own 100). The death scream sounds from the
-// room's corner, wherever the kill is.
-eng::CollisionHandler gore_kill_at_shot(bool scream) {
-    return [scream](Self& shot, Self& foe) {
-        shot.destroy();
-        if (scream) shot.create_at(T::DEATHSCREAM, 0, 0);
-        for (const auto& [piece, dir] : kGorePieces)
-            shot.create(piece, 0, 0).set_motion(dir, kPieceSpeed);
-        shot.create(T::BLOODSPLATTERENEMY, 0, 0);
-        foe.destroy();
-        shot.add_score(kKillScore);
-    };
-}
-
 FamilyReactions gore_family() {
     FamilyReactions r;
     r.ordinary = gore_kill_at_shot(true);
@@ -67,6 +52,19 @@ FamilyReactions gore_family() {
 }
 
 }  // namespace
+
+// The death scream sounds from the room's corner, wherever the kill is.
+eng::CollisionHandler gore_kill_at_shot(bool scream) {
+    return [scream](Self& shot, Self& foe) {
+        shot.destroy();
+        if (scream) shot.create_at(T::DEATHSCREAM, 0, 0);
+        for (const auto& [piece, dir] : kGorePieces)
+            shot.create(piece, 0, 0).set_motion(dir, kPieceSpeed);
+        shot.create(T::BLOODSPLATTERENEMY, 0, 0);
+        foe.destroy();
+        shot.add_score(kKillScore);
+    };
+}
 
 void define_gore_family(eng::Types& types) {
     define_family(types, T::WMBLOODGORE, gore_family());

@@ -70,9 +70,9 @@ const Known kKnown[] = {
     {T::GATEKEEPER, 1225, "GATEKEEPER"},
     {T::DONVINCHIALTTWO, 1286, "DONVINCHIALTTWO"},
     {T::CUTSCNEVIL, 1514, "CUTSCNEVIL"},
+    {T::CLIMBABLE, 661, "CLIMBABLE"},
     // second names share their type's number
     {T::LEDGEFLOOR, 99, "ONEWAYFLOOR"},
-    {T::VINE, 661, "CLIMBABLE"},
     {T::CREEPERSHOT, 869, "GOOIEORB"},
 };
 

@@ -25,6 +25,9 @@ struct BossFight {
     explicit BossFight(eng::TypeId type) : profile(game::boss_profile(type)) {
         eng::RoomDef& r = h.stage("STAGE", 4000, 1000);
         r.placed.push_back({T::MAINFLOORSOLID, 0, kGround, {{"image_xscale", 62.5}}});
+        // View 0 over the whole stage, so that no weapon leaves it.
+        r.views[0].view.w = 4000;
+        r.views[0].view.h = 1000;
         h.place(r, type, 2000, kGround);
         h.flow_rooms();
         h.start();

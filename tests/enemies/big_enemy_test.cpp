@@ -25,6 +25,10 @@ struct Stage {
     explicit Stage(eng::TypeId family = T::WM) {
         h.world.types().define(kShot).parent(family).sprite(Spr::phoenixballR);
         h.world.types().define(kWmShot).parent(T::WM).sprite(Spr::phoenixballR);
+        // View 0 over the whole room, so that no shot leaves it.
+        eng::View& view = h.room().views[0].view;
+        view.w = 2000;
+        view.h = 1000;
         h.start();
         h.make_sized(T::MAINFLOORSOLID, 0, kGround, 2000, 32);
     }
@@ -169,6 +173,35 @@ TEST(BigEnemy, EachFamilyCountsAndKillsInItsOwnWay) {
         } else if (c.tint == kUntinted && c.shot_left && c.before == 2) {
             EXPECT_DOUBLE_EQ(s.count(), 2) << "no count";
         }
+    }
+}
+
+// No family names a big enemy: a first hit of the remnant and burn families
+// is only the big enemy's own count (none for burn), with nothing of the
+// family's made.
+TEST(BigEnemy, TheRemnantAndBurnFamiliesLeaveItToItsOwnCount) {
+    struct Case {
+        eng::TypeId family;
+        double count;
+    };
+    const Case cases[] = {
+        {T::WMBONEDUST, 1}, {T::WMICE, 1},          {T::WMDISAPPEAR, 1},
+        {T::WMWEB, 1},      {T::WMKINISESNBURN, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        Stage s(c.family);
+        Self foe = s.big(1000);
+        const Self shot = s.shot_at(foe);
+        s.h.step();
+        EXPECT_TRUE(s.alive(foe.id()));
+        EXPECT_TRUE(s.alive(shot.id()));
+        EXPECT_EQ(foe.type(), T::MROGRE);
+        EXPECT_DOUBLE_EQ(s.count(), c.count);
+        EXPECT_EQ(s.h.world.score(), 0);
+        for (const eng::TypeId t : {T::ICEDENEMY, T::WRAPBLOCK, T::DISAPPEARPROP, T::BONEPROPa,
+                                    T::BONEPROPd, T::EXPLODETOENEMY, T::TELEFLAMEPROP})
+            EXPECT_EQ(s.h.count(t), 0) << t;
     }
 }
 

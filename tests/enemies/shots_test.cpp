@@ -329,12 +329,13 @@ TEST(EnemyShots, TheTurningWeaponsChangeTheFireballAndTheBubblesAndStayUntouched
         EnemyStage s;
         const TypeId shot_type = 30000 + r.weapon;
         test::join(s.h, shot_type, r.weapon);
-        const Self ball = s.make(T::BLUEFIREBALL, 600, kAir);
-        // The spike bubble's hatchling is one that no weapon kills.
-        const Self bubble = s.make(T::ENEMYSPIKEBUBBLY, 1200, kAir);
+        // All in view 0, which some families' shots end on leaving. The
+        // spike bubble's hatchling is one that no weapon kills.
+        const Self ball = s.make(T::BLUEFIREBALL, 150, kAir);
+        const Self bubble = s.make(T::ENEMYSPIKEBUBBLY, 450, kAir);
         ball.set_motion(0, 3);
-        const Self w1 = s.make(shot_type, 600, kAir);
-        const Self w2 = s.make(shot_type, 1200, kAir);
+        const Self w1 = s.make(shot_type, 150, kAir);
+        const Self w2 = s.make(shot_type, 450, kAir);
         s.h.step();
         EXPECT_EQ(ball.type() == T::BLUETOREDREVERSAL, r.turns);
         EXPECT_EQ(bubble.type() == T::BUBBLESPIKEFALL, r.turns);

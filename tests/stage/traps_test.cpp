@@ -75,6 +75,7 @@ TEST(Hands, PlayerTwoIsTakenAndRevivedOnceWhicheverMeetsTheOtherFirst) {
             if (!hand_first) made.push_back(s.make(row.hand, 300));
             const Self& hand = made.front();
             const double score = s.h.world.score();
+            const double two_x = two.x, two_y = two.y;  // it is gone after the grab
             s.h.step();
 
             EXPECT_EQ(s.h.count(T::PLAYERDUMMYTWO), 0);
@@ -83,8 +84,8 @@ TEST(Hands, PlayerTwoIsTakenAndRevivedOnceWhicheverMeetsTheOtherFirst) {
             EXPECT_EQ(s.h.world.score(), score + 100);
             ASSERT_EQ(s.h.count(T::BLOODSPLATTERENEMY), 1);
             const Self blood = s.h.first_self(T::BLOODSPLATTERENEMY);
-            EXPECT_EQ(blood.x, two.x + 40);
-            EXPECT_EQ(blood.y, two.y);
+            EXPECT_EQ(blood.x, two_x + 40);
+            EXPECT_EQ(blood.y, two_y);
 
             s.h.step(59);
             EXPECT_EQ(s.h.count(T::PLAYERDUMMYTWO), 0);

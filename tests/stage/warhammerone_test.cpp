@@ -171,3 +171,63 @@ TEST(WarhammerOne, ClimbingAnEndWallKeepsTheFighterInOrLeadsOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// Argus's swing makes the walkers of the far side vanish; the water angel,
+// player two on the second joystick, carries them off in bubbles.
+TEST(WarhammerOne, ArgusMakesTheWalkersVanishAndTheWaterAngelBubblesThem) {
+    for (const bool angel : {false, true}) {
+        SCOPED_TRACE(angel ? "the water angel" : "Argus");
+        test::GameHarness h;
+        h.load_shipped_rooms();
+        h.g().pone = 4;  // the select's third tile
+        h.g().keyjoy = 0;
+        if (angel) {
+            h.g().twoplayer = 1;
+            h.g().keyjoytwo = 1;
+            h.g().ptwo = 13;
+        }
+        ASSERT_TRUE(h.world.start("WARHAMMERONE"));
+        h.step();
+        const eng::Self argus = h.first_self(T::ARGUS);
+        for (const eng::TypeId walker : {T::GROSS, T::DRAGONLEFT}) {
+            SCOPED_TRACE(walker);
+            ASSERT_EQ(h.count(walker), 1);
+            const eng::Self foe = h.first_self(walker);
+            const double score = h.world.score();
+            const int remnants = h.count(T::DISAPPEARPROP);
+            // The fighter beside the walker, facing it, and the view caught up.
+            argus.x = foe.x - 40;
+            argus.y = foe.y;
+            h.g().direc = 1;
+            if (angel) {
+                const eng::Self two = h.first_self(T::WATERANGELTWO);
+                two.x = foe.x - 60;
+                two.y = foe.y;
+                h.g().directwo = 1;
+            }
+            h.step(2);
+            if (angel) {
+                h.devices.controllers = 2;
+                h.devices.joy[2].buttons[2] = true;
+            } else {
+                h.devices.pad_face[3] = true;  // C on the keys
+            }
+            h.step();
+            h.devices = {};
+            h.step(5);
+            EXPECT_EQ(h.count(walker), 0);
+            if (angel) {
+                EXPECT_EQ(h.count(T::BUBBLEUP), 1);
+                EXPECT_EQ(h.world.score(), score) << "a bubble pays nothing";
+            } else {
+                EXPECT_EQ(h.count(T::DISAPPEARPROP), remnants + 1);
+                EXPECT_EQ(h.world.score(), score + 200);
+            }
+            h.step(25);  // the swing or the throw rearms
+        }
+    }
+}
+
+}  // namespace

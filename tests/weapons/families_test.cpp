@@ -197,11 +197,9 @@ TEST(Families, ToughFoesDieOnTheShotsThirdContactFrameOnly) {
         h.start();
         for (const double x : c.foe_xs)
             h.self(h.world.find(foe_at(h, T::GRASSBUMBIG, x))).speed = 0;
-        foe_at(h, T::GROSS);  // ordinary in the column, not built here: passed
         const eng::InstanceId shot = h.make(kMember, kFoeX + 4, kFoeY - 20)->id;
         h.step(c.frames);
         EXPECT_EQ(kills, c.killed);
-        EXPECT_EQ(h.count(T::GROSS), 1);
         EXPECT_DOUBLE_EQ(h.self(h.world.find(shot))[game::hurt], c.hurt);
     }
 }
@@ -232,8 +230,8 @@ TEST(Families, AMembersOwnHandlerReplacesTheFamilysAndOthersSeeTheFamily) {
     EXPECT_TRUE(alive(h, boss));
 }
 
-// A special cell takes the reaction listed for its foe type; the classes a
-// family leaves empty give no handler.
+// A special cell takes the reaction listed for its foe type, and only its
+// own foe does.
 TEST(Families, SpecialCellsTakeTheReactionListedForTheirFoe) {
     test::GameHarness h;
     std::vector<eng::TypeId> hit;
@@ -246,7 +244,7 @@ TEST(Families, SpecialCellsTakeTheReactionListedForTheirFoe) {
     h.world.types().define(kMember).parent(T::WMBONEDUST).sprite(Spr::phoenixballR);
     h.start();
     foe_at(h, T::AVIARY);
-    foe_at(h, T::GROSS);  // ordinary for the bone-dust family, not built here
+    foe_at(h, T::GROSS);  // ordinary: not the special reaction
     h.make(kMember, kFoeX, kFoeY - 20);
     h.step();
     EXPECT_EQ(hit, std::vector<eng::TypeId>{h.still(T::AVIARY)});

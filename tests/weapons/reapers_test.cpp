@@ -70,10 +70,12 @@ TEST(Reapers, TheLeftIceReaperEndsItsOwnFoesWithoutBlood) {
         const eng::InstanceId shot = h.make(reaper, test::kFoeX, test::kFoeY - 20)->id;
         h.step();
         const bool own = reaper == T::WEAPONreaperL;
-        // The right reaper's ice family has no reactions yet: it passes.
-        EXPECT_EQ(test::alive(h, foe), !own);
-        EXPECT_EQ(test::alive(h, shot), !own);
-        EXPECT_EQ(h.world.score(), own ? 100 : 0);
+        // The right reaper freezes the foe as its ice family does; the left
+        // one's own handler ends it without ice.
+        EXPECT_FALSE(test::alive(h, foe));
+        EXPECT_FALSE(test::alive(h, shot));
+        EXPECT_EQ(h.world.score(), 100);
+        EXPECT_EQ(h.count(T::ICEDENEMY), own ? 0 : 1);
         EXPECT_EQ(h.count(T::BLOODSPLATTERENEMY), 0);
     }
 }

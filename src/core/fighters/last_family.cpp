@@ -55,7 +55,6 @@ FighterProfile profile_of(const Member& m) {
     p.key_shot = *throw_of(m.type, Scheme::Keyboard);
     p.joy_shot = *throw_of(m.type, Scheme::Joystick);
     p.body = kStepDownBody;
-    p.body.climbable = T::VINE;
     p.first_halving_floor = T::MOVINGFLOOR;
     p.ledge_floor = T::LEDGEFLOOR;
     p.idle_keys_direct = true;

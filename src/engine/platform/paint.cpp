@@ -960,6 +960,69 @@ void paint_ice_block(Canvas& c, double w, double h, Rgba ice, double split) {
 void paint_prop(Canvas& c, const SpriteInfo& info, const std::string& name, int f, int frames) {
     const double w = info.width, h = info.height, cx = w / 2;
     const double p = frames > 1 ? static_cast<double>(f) / frames : 0.0;
+    if (has_any(name, {"acid", "drip"})) {
+        // A bulb hanging from a twig that swells and lets go; a drop alone
+        // when the picture is small.
+        const Rgba acid = kind_colour(info, Rgba{120, 220, 60, 255});
+        if (w > 12) c.fill_rect(0, 0, w, std::max(2.0, h * 0.15), Rgba{90, 70, 45, 255});
+        const double r = std::min(w, h) * (w > 12 ? 0.2 + 0.1 * p : 0.4);
+        c.fill_circle(cx, h - r - 1, r, acid);
+        c.fill_polygon({{cx - r * 0.7, h - r * 1.5}, {cx, h - r * 3}, {cx + r * 0.7, h - r * 1.5}},
+                       acid);
+        return;
+    }
+    if (has_any(name, {"globe", "orb"})) {
+        // A glass globe whose glow swells and fades over the frames.
+        const Rgba glow = kind_colour(info, Rgba{120, 200, 255, 255});
+        const double r = std::min(w, h) * 0.42;
+        c.fill_circle(cx, h / 2, r, with_alpha(glow, 0.35 + 0.3 * std::sin(kPi * p)), 0.5);
+        c.fill_circle(cx, h / 2, r * 0.55, shade(glow, 1.3));
+        c.fill_circle(cx - r * 0.25, h / 2 - r * 0.25, r * 0.15, Rgba{255, 255, 255, 255});
+        return;
+    }
+    if (has_any(name, {"fence"})) {
+        // Posts strung with wire; the sparking frames light the wires.
+        const Rgba post = kind_colour(info, Rgba{110, 110, 120, 255});
+        for (const double x : {w * 0.1, w * 0.5, w * 0.9})
+            c.fill_rect(x - 2, h * 0.1, x + 2, h, post);
+        const bool lit = frames > 1 && f % 2 == 1;
+        for (int i = 0; i < 4; ++i) {
+            const double y = h * (0.2 + 0.2 * i);
+            c.line(0, y, w, y, lit ? Rgba{200, 240, 255, 255} : shade(post, 1.3), lit ? 2 : 1);
+        }
+        return;
+    }
+    if (has_any(name, {"spark", "electric"})) {
+        const Rgba bolt = kind_colour(info, Rgba{190, 235, 255, 255});
+        const double jig = (f % 2 ? 1 : -1) * w * 0.15;
+        c.line(w * 0.2, 0, cx + jig, h * 0.45, bolt, 2);
+        c.line(cx + jig, h * 0.45, cx - jig, h * 0.6, bolt, 2);
+        c.line(cx - jig, h * 0.6, w * 0.8, h, bolt, 2);
+        return;
+    }
+    if (has_any(name, {"breath"})) {
+        // A tongue of fire blown out sideways from the picture's open end;
+        // a name ending in l blows to the left.
+        const bool left = !name.empty() && name.back() == 'l';
+        const double flick = frames > 1 ? std::sin(2 * kPi * p) * h * 0.08 : 0;
+        const double root = left ? w : 0, tip = left ? 0 : w;
+        const Rgba flame = kind_colour(info, Rgba{255, 120, 20, 255});
+        c.fill_polygon({{root, h * 0.2}, {tip, h * 0.5 + flick}, {root, h * 0.95}}, flame);
+        c.fill_polygon({{root, h * 0.4}, {(root + tip) / 2, h * 0.55 + flick}, {root, h * 0.8}},
+                       Rgba{255, 230, 120, 255});
+        return;
+    }
+    if (has_any(name, {"cannon"})) {
+        // A barrel raised to the upper left on a wheeled carriage.
+        const Rgba metal = kind_colour(info, Rgba{150, 170, 190, 255});
+        c.fill_polygon(
+            {{w * 0.05, h * 0.15}, {w * 0.2, h * 0.02}, {w * 0.75, h * 0.55}, {w * 0.6, h * 0.7}},
+            metal);
+        c.fill_rect(w * 0.35, h * 0.55, w * 0.9, h * 0.8, shade(metal, 0.7));
+        c.fill_circle(w * 0.45, h * 0.82, h * 0.17, Rgba{90, 70, 50, 255});
+        c.fill_circle(w * 0.8, h * 0.82, h * 0.17, Rgba{90, 70, 50, 255});
+        return;
+    }
     if (has_any(name, {"hand"})) {
         paint_hand(c, w, h, word_colour(info, name, Rgba{200, 160, 130, 255}), false);
         return;
