@@ -555,6 +555,104 @@
     X(creeperL, Enemy, 32, 48, 4, 16, 46)                 \
     X(garkuR, Enemy, 32, 48, 4, 16, 46)                   \
     X(garkuL, Enemy, 32, 48, 4, 16, 46)                   \
+    /* --- enemies: shooters, throwers, breathers --- */  \
+    X(hunterL, Enemy, 32, 48, 4, 16, 46)                  \
+    X(hunterR, Enemy, 32, 48, 4, 16, 46)                  \
+    X(wandererL, Enemy, 32, 48, 4, 16, 46)                \
+    X(wandererR, Enemy, 32, 48, 4, 16, 46)                \
+    X(maskofurL, Enemy, 32, 48, 4, 16, 46)                \
+    X(maskofurR, Enemy, 32, 48, 4, 16, 46)                \
+    X(bonebeastL, Enemy, 32, 48, 4, 16, 46)               \
+    X(bonebeastR, Enemy, 32, 48, 4, 16, 46)               \
+    X(urafatcamelL, Enemy, 32, 48, 4, 16, 46)             \
+    X(urafatcamelR, Enemy, 32, 48, 4, 16, 46)             \
+    X(demonioL, Enemy, 32, 48, 4, 16, 46)                 \
+    X(demonioR, Enemy, 32, 48, 4, 16, 46)                 \
+    X(fierydemonL, Enemy, 32, 48, 4, 16, 46)              \
+    X(fierydemonR, Enemy, 32, 48, 4, 16, 46)              \
+    X(articvampireL, Enemy, 32, 48, 4, 16, 46)            \
+    X(articvampireR, Enemy, 32, 48, 4, 16, 46)            \
+    X(drgrimduL, Enemy, 32, 48, 4, 16, 46)                \
+    X(drgrimduR, Enemy, 32, 48, 4, 16, 46)                \
+    X(yellowcobraL, Enemy, 32, 48, 4, 16, 46)             \
+    X(yellowcobraR, Enemy, 32, 48, 4, 16, 46)             \
+    X(fieryguardL, Enemy, 32, 48, 4, 16, 46)              \
+    X(fieryguardR, Enemy, 32, 48, 4, 16, 46)              \
+    X(oldsoldierL, Enemy, 32, 48, 4, 16, 46)              \
+    X(oldsoldierR, Enemy, 32, 48, 4, 16, 46)              \
+    X(chaosninjaL, Enemy, 32, 48, 4, 16, 46)              \
+    X(chaosninjaR, Enemy, 32, 48, 4, 16, 46)              \
+    X(possesorL, Enemy, 32, 48, 4, 16, 46)                \
+    X(possesorR, Enemy, 32, 48, 4, 16, 46)                \
+    X(grassgoblinL, Enemy, 32, 48, 4, 16, 46)             \
+    X(grassgoblinR, Enemy, 32, 48, 4, 16, 46)             \
+    X(deadoneL, Enemy, 32, 48, 4, 16, 46)                 \
+    X(deadoneR, Enemy, 32, 48, 4, 16, 46)                 \
+    X(deadonefightL, Enemy, 32, 48, 4, 16, 46)            \
+    X(deadonefightR, Enemy, 32, 48, 4, 16, 46)            \
+    X(bloodcarnalL, Enemy, 32, 48, 4, 16, 46)             \
+    X(bloodcarnalR, Enemy, 32, 48, 4, 16, 46)             \
+    X(pirataL, Enemy, 32, 48, 4, 16, 46)                  \
+    X(pirataR, Enemy, 32, 48, 4, 16, 46)                  \
+    X(piratashootL, Enemy, 32, 48, 4, 16, 46)             \
+    X(piratashootR, Enemy, 32, 48, 4, 16, 46)             \
+    X(sinner2L, Enemy, 32, 48, 4, 16, 46)                 \
+    X(sinner2R, Enemy, 32, 48, 4, 16, 46)                 \
+    X(dismatL, Enemy, 32, 48, 4, 16, 46)                  \
+    X(dismatR, Enemy, 32, 48, 4, 16, 46)                  \
+    X(dismatattackL, Enemy, 32, 48, 4, 16, 46)            \
+    X(dismatattackR, Enemy, 32, 48, 4, 16, 46)            \
+    X(sinnerL, Enemy, 32, 48, 4, 16, 46)                  \
+    X(sinnerR, Enemy, 32, 48, 4, 16, 46)                  \
+    X(icepenguinL, Enemy, 32, 48, 4, 16, 46)              \
+    X(icepenguinR, Enemy, 32, 48, 4, 16, 46)              \
+    X(icepenguiniceL, Enemy, 32, 48, 4, 16, 46)           \
+    X(icepenguiniceR, Enemy, 32, 48, 4, 16, 46)           \
+    X(maneaterL, Enemy, 32, 48, 4, 16, 46)                \
+    X(maneaterR, Enemy, 32, 48, 4, 16, 46)                \
+    X(snakerL, Enemy, 32, 48, 4, 16, 46)                  \
+    X(snakerR, Enemy, 32, 48, 4, 16, 46)                  \
+    X(smkwpenguinL, Enemy, 32, 48, 4, 16, 46)             \
+    X(smkwpenguinR, Enemy, 32, 48, 4, 16, 46)             \
+    X(penguinarmyL, Enemy, 32, 48, 4, 16, 46)             \
+    X(penguinarmyR, Enemy, 32, 48, 4, 16, 46)             \
+    X(BolaWalkL, Enemy, 32, 48, 4, 16, 46)                \
+    X(BolaWalkR, Enemy, 32, 48, 4, 16, 46)                \
+    X(volotoR, Enemy, 32, 48, 4, 16, 46)                  \
+    X(bonethrowL, Enemy, 32, 48, 4, 16, 46)               \
+    X(worshipperL, Enemy, 32, 48, 4, 16, 46)              \
+    X(sinner2Lattack, Enemy, 32, 48, 4, 16, 46)           \
+    X(sinner2Rattack, Enemy, 32, 48, 4, 16, 46)           \
+    X(sinnerLattack, Enemy, 32, 48, 4, 16, 46)            \
+    X(sinnerRattack, Enemy, 32, 48, 4, 16, 46)            \
+    X(reptillianL, Enemy, 32, 48, 4, 16, 46)              \
+    X(reptilianR, Enemy, 32, 48, 4, 16, 46)               \
+    /* --- enemy shots --- */                             \
+    /* launched from the shooter's picture: the */        \
+    /* origin holds its (16, 46) (docs/enemies.md) */     \
+    X(dragonfire, Shot, 24, 16, 2, 28, 54)                \
+    X(demonioshot, Shot, 16, 16, 2, 24, 54)               \
+    X(grimshot, Shot, 16, 16, 2, 24, 54)                  \
+    X(snakespit, Shot, 16, 16, 2, 24, 54)                 \
+    X(bonekill, Shot, 16, 16, 2, 24, 54)                  \
+    X(pirateshot, Shot, 16, 16, 2, 24, 54)                \
+    X(woodarrow, Shot, 32, 8, 1, 32, 50)                  \
+    X(flamebreathR, Effect, 240, 32, 8, 16, 62)           \
+    X(flamebreathL, Effect, 240, 32, 8, 256, 62)          \
+    X(coldbreathR, Effect, 240, 32, 8, 16, 62)            \
+    X(coldbreathL, Effect, 240, 32, 8, 256, 62)           \
+    /* made at the thrower's feet or in the open */       \
+    X(enemystar, Shot, 16, 16, 2, 8, 16)                  \
+    X(whiteskull, Shot, 16, 16, 2, 8, 16)                 \
+    X(blueskull, Shot, 24, 24, 2, 12, 24)                 \
+    X(eggweapon, Shot, 16, 16, 1, 8, 14)                  \
+    X(gooieorb, Shot, 16, 16, 2, 8, 16)                   \
+    X(bluefireball, Shot, 24, 24, 2, 12, 12)              \
+    X(iceball, Shot, 24, 24, 2, 12, 12)                   \
+    X(batbomb, Shot, 24, 16, 2, 12, 8)                    \
+    X(batprop, Shot, 24, 16, 2, 12, 8)                    \
+    X(bubbly, Shot, 32, 32, 2, 16, 16)                    \
+    X(bangflash, Effect, 32, 32, 4, 16, 16)               \
     /* --- enemies: stand-ins until their own art --- */  \
     X(standinDragon, Enemy, 48, 40, 1, 24, 40)            \
     /* --- bosses --- */                                  \
@@ -716,6 +814,8 @@
     X(CPURUSH, 15, false)            \
     X(EMBERS, 15, false)             \
     X(EMBER, 15, false)              \
+    X(BLAH, 20, false)               \
+    X(FART, 20, false)               \
     X(BLAHDEATH, 30, false)          \
     X(EXPLOSIVES, 30, false)         \
     X(QUAKE, 60, false)              \

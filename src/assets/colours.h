@@ -38,6 +38,8 @@ inline constexpr int kPaleBlueGrey = 14209703;
 inline constexpr int kViolet = 16711808;
 inline constexpr int kBrightViolet = 16723863;
 inline constexpr int kDarkPurple = 8388672;
+inline constexpr int kPaleAqua = 15988901;
+inline constexpr int kMudBrown = 2712438;
 
 // The lands' backdrops (catalog.h's backgrounds).
 inline constexpr int kWarhammerSky = 9861744;        // stormy

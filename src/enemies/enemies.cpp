@@ -1,5 +1,6 @@
 #include "enemies/enemies.h"
 
+#include "enemies/shots.h"
 #include "enemies/template.h"
 
 namespace game {
@@ -7,6 +8,10 @@ namespace game {
 void define_enemies(eng::Types& types) {
     define_enemy_kinds(types);
     define_walkers(types);
+    define_enemy_shots(types);
+    define_shooters(types);
+    define_throwers(types);
+    define_breathers(types);
 }
 
 }  // namespace game

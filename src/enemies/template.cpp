@@ -22,6 +22,15 @@ void sprite_by_heading(Self& self, int left, int right) {
     }
 }
 
+bool in_box(const Self& self, double dx, double dy, eng::TypeId anchor) {
+    return self.place_meeting(self.x + dx, self.y + dy, anchor);
+}
+
+void show_sprite(Self& self, int sprite) {
+    self.set_sprite(sprite);
+    self.image_speed = 1;
+}
+
 void land(Self& self, Self&) {
     if (self.vspeed > 0 && !self.place_free(self.x, self.y + self.vspeed))
         self.move_contact_solid(270, -1);

@@ -27,6 +27,10 @@ void enemy_platform_step(eng::Self& self);
 // animation speed becomes 1.
 void sprite_by_heading(eng::Self& self, int left, int right);
 
+// A sprite change of the enemies: the frame stays, the animation speed
+// becomes 1.
+void show_sprite(eng::Self& self, int sprite);
+
 // The landing on MAINFLOORSOLID, in every frame of contact: falling onto
 // ground that lies within one frame's fall, the body moves straight down to
 // touch it; in every case its vertical speed becomes 0.
@@ -43,6 +47,12 @@ struct PatrolTurns {
     int left_sprite = -1;   // set at TURNMARKERL, or -1
 };
 eng::TypeBuilder patrol_turns(eng::TypeBuilder def, PatrolTurns turns);
+
+// The detection box: whether an instance of `anchor` (the player anchor or
+// the fighter it has become) overlaps self's collision area moved dx pixels
+// right and dy down. The box has self's own size, so a player is found only
+// at about that distance.
+bool in_box(const eng::Self& self, double dx, double dy, eng::TypeId anchor);
 
 // The three enemy kinds and none.
 enum class EnemyKind {

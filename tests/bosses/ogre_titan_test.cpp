@@ -94,9 +94,10 @@ TEST(OgreTitan, ItsTimelineReaimsEveryBlueFireballAtPlayerOneSixTimesALoop) {
     const Self ogre = a.ogre();
     ogre.set_motion(180, 0);
     const Self player = a.h.self(a.h.make(T::PLAYERDUMMY, 1500, 300));
+    // Still doubles: the fireballs' own fall and fuse play no part here.
     const Self balls[] = {
-        a.h.self(a.h.make(T::BLUEFIREBALL, 2500, 200)),
-        a.h.self(a.h.make(T::BLUEFIREBALL, 800, 500)),
+        a.h.self(a.h.make(a.h.still(T::BLUEFIREBALL), 2500, 200)),
+        a.h.self(a.h.make(a.h.still(T::BLUEFIREBALL), 800, 500)),
     };
     for (const Self& b : balls) b.set_motion(270, 1);
     // From the ogre's creation, one loop of its timeline: 90 frames.

@@ -102,9 +102,10 @@ TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
         ++named;
         EXPECT_TRUE(fs::exists(rooms / (std::string(t.room) + ".tmj"))) << t.room;
     }
-    EXPECT_EQ(named, 8);
+    EXPECT_EQ(named, 9);
     EXPECT_EQ(tile_of(T::ONEWARHAMMER).room, "WARHAMMERONE");
     EXPECT_EQ(tile_of(T::BOSSWARHAMMER).room, "WARHAMMERBOSS");
+    EXPECT_EQ(tile_of(T::TWOFOREST).room, "DARKSOULSTWO");
     EXPECT_EQ(tile_of(T::BOSSFOREST).room, "DARKSOULSBOSS");
     EXPECT_EQ(tile_of(T::TWOICE).room, "LANDOFCOLDWATERTWO");
 }

@@ -49,6 +49,7 @@ TEST(FirstLand, EachStageLeadsThroughTheMapIntoTheNextOnToTheForest) {
          &GameState::towarhammerboss},
         {T::BOSSWARHAMMER, "WARHAMMERBOSS", "boss_warhammer.input", 0, &GameState::toforestone},
         {T::ONEFOREST, "DARKSOULSONE", "stage_darksoulsone.input", 0, &GameState::toforesttwo},
+        {T::TWOFOREST, "DARKSOULSTWO", "stage_darksoulstwo.input", 0, &GameState::toforestthree},
     };
     test::GameHarness h;
     h.load_shipped_rooms();

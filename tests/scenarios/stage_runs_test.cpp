@@ -38,7 +38,7 @@ struct StageRun {
 
 // One row a fighter and room: family, room, script, frames, flag[, {further sets}].
 const std::vector<StageRun> kRuns = {
-    {kTemplate, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo.input", "1830", "toicethree"},
+    {kTemplate, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo.input", "1890", "toicethree"},
     {kTemplate, "DARKSOULSONE", "stage_darksoulsone.input", "1860", "toforesttwo"},
     {kTemplate, "WARHAMMERTHREE", "stage_warhammerthree.input", "2080", "towarhammerboss"},
     {kTemplate, "WARHAMMERONE", "stage_warhammerone.input", "770", "towarhammertwo", {"keyjoy=1"}},
@@ -46,16 +46,18 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "DARKSOULSBOSS", "boss_forest.input", "1400", "tofieryone"},
     {kTemplate, "WARHAMMERTWO", "stage_warhammertwo.input", "2220", "towarhammerthree"},
     {kTemplate, "WATERFRONTTWO", "stage_waterfronttwo.input", "2585", "towaterthree"},
+    {kTemplate, "DARKSOULSTWO", "stage_darksoulstwo.input", "1100", "toforestthree"},
 
     // The gamepad generation.
     {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},
     {kGamepad, "WARHAMMERTWO", "stage_warhammertwo_pad.input", "1850", "towarhammerthree"},
     {kGamepad, "WARHAMMERTHREE", "stage_warhammerthree_pad.input", "1810", "towarhammerboss"},
     {kGamepad, "DARKSOULSONE", "stage_darksoulsone_pad.input", "1370", "toforesttwo"},
-    {kGamepad, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_pad.input", "2450", "toicethree"},
+    {kGamepad, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_pad.input", "2510", "toicethree"},
     {kGamepad, "WATERFRONTTWO", "stage_waterfronttwo_pad.input", "2800", "towaterthree"},
     {kGamepad, "WARHAMMERBOSS", "boss_warhammer_pad.input", "1050", "toforestone"},
     {kGamepad, "DARKSOULSBOSS", "boss_forest_pad.input", "1460", "tofieryone"},
+    {kGamepad, "DARKSOULSTWO", "stage_darksoulstwo_pad.input", "1100", "toforestthree"},
 
     // The joystick generation.
     {kJoystick, "WARHAMMERONE", "stage_warhammerone_joy.input", "900", "towarhammertwo"},
@@ -64,8 +66,9 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "WARHAMMERBOSS", "boss_warhammer_joy.input", "1330", "toforestone"},
     {kJoystick, "DARKSOULSBOSS", "boss_forest_joy.input", "1320", "tofieryone"},
     {kJoystick, "DARKSOULSONE", "stage_darksoulsone_joy.input", "1200", "toforesttwo"},
-    {kJoystick, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_joy.input", "2240", "toicethree"},
+    {kJoystick, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_joy.input", "2300", "toicethree"},
     {kJoystick, "WATERFRONTTWO", "stage_waterfronttwo_joy.input", "2050", "towaterthree"},
+    {kJoystick, "DARKSOULSTWO", "stage_darksoulstwo_joy.input", "1100", "toforestthree"},
 
     // The last family.
     {kLastFamily, "WARHAMMERONE", "stage_warhammerone_last.input", "780", "towarhammertwo"},
@@ -77,6 +80,7 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_last.input", "2150",
      "toicethree"},
     {kLastFamily, "WATERFRONTTWO", "stage_waterfronttwo_last.input", "2640", "towaterthree"},
+    {kLastFamily, "DARKSOULSTWO", "stage_darksoulstwo_last.input", "1100", "toforestthree"},
 
 };
 

@@ -216,13 +216,16 @@ TEST(FireTraps, SkullLaunchersStartAnywhereAndAllFireUpAtThirty) {
     TrapStage s;
     constexpr int kLaunchers = 12;
     for (int i = 0; i < kLaunchers; ++i) s.make(T::BLSKULLFIRE, 100 + i * 120, 900);
-    s.h.step(260);
+    // The skulls end once they have left the room: each frame's are looked at.
     std::set<double> xs;
-    for (eng::Instance* i : s.h.world.instances_of(T::BLSKULLS)) {
-        const Self skull = s.h.self(i);
-        EXPECT_DOUBLE_EQ(skull.direction, 90);
-        EXPECT_DOUBLE_EQ(skull.speed, 30);
-        xs.insert(skull.x);
+    for (int f = 0; f < 260; ++f) {
+        s.h.step();
+        for (eng::Instance* i : s.h.world.instances_of(T::BLSKULLS)) {
+            const Self skull = s.h.self(i);
+            EXPECT_DOUBLE_EQ(skull.direction, 90);
+            EXPECT_DOUBLE_EQ(skull.speed, 30);
+            xs.insert(skull.x);
+        }
     }
     EXPECT_EQ(xs.size(), static_cast<size_t>(kLaunchers));  // every launcher fired
 }
