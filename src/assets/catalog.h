@@ -556,6 +556,10 @@
     X(garkuR, Enemy, 32, 48, 4, 16, 46)                   \
     X(garkuL, Enemy, 32, 48, 4, 16, 46)                   \
     /* --- enemies: shooters, throwers, breathers --- */  \
+    X(kamikazwalkL, Enemy, 32, 48, 4, 16, 46)             \
+    X(kamikazwalkR, Enemy, 32, 48, 4, 16, 46)             \
+    X(articheadL, Enemy, 32, 48, 4, 16, 46)               \
+    X(articheadR, Enemy, 32, 48, 4, 16, 46)               \
     X(hunterL, Enemy, 32, 48, 4, 16, 46)                  \
     X(hunterR, Enemy, 32, 48, 4, 16, 46)                  \
     X(wandererL, Enemy, 32, 48, 4, 16, 46)                \

@@ -12,6 +12,7 @@ void define_enemies(eng::Types& types) {
     define_shooters(types);
     define_throwers(types);
     define_breathers(types);
+    define_self_destructors(types);
 }
 
 }  // namespace game

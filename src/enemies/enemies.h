@@ -22,4 +22,7 @@ void define_throwers(eng::Types& types);
 // The breathers, the egg layers and BOLA (breathers.cpp).
 void define_breathers(eng::Types& types);
 
+// The self-destructors KAMIKAZE and ARTICDUDE (self_destructors.cpp).
+void define_self_destructors(eng::Types& types);
+
 }  // namespace game

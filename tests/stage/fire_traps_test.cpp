@@ -1,6 +1,7 @@
 // The fire traps, the launchers and the twister.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -180,10 +181,12 @@ TEST(FireTraps, TheCannonFiresArcticHeadsUntilTwentyAreAbout) {
     for (int f = 0; f < 150; ++f) {  // once round, and the first again
         s.h.step();
         for (const Self& head : s.new_of(T::ARTICDUDE, seen)) {
-            EXPECT_DOUBLE_EQ(head.direction, 135);
-            EXPECT_EQ(head.xprevious, cannon.x);  // made 20 below the cannon
+            // Made 20 below the cannon toward 135 degrees; the frame's
+            // gravity has bent only its vertical speed.
+            EXPECT_EQ(head.xprevious, cannon.x);
             EXPECT_EQ(head.yprevious, cannon.y + 20);
-            speeds.push_back(head.speed);
+            EXPECT_LT(head.vspeed, 0);
+            speeds.push_back(std::round(-head.hspeed * std::sqrt(2.0)));
         }
     }
     EXPECT_EQ(speeds, (std::vector<double>{24, 20, 30, 28, 22, 24}));
