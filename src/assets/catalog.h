@@ -795,7 +795,7 @@
     X(FINALY, 640, 480, night, kBackFinal)                             \
     X(ICEHEIGHTS, 640, 480, mountains, kBackHeights)                   \
     X(CITYSMOG, 640, 480, city, kBackSmog)                             \
-    X(bgcourtyard, 640, 480, city, kBackCourtyard)                     \
+    X(bgcourtyard, 640, 480, towers, kBackCourtyard)                   \
     X(bgicefields, 640, 480, mountains, kBackIceFields)                \
     X(bgparadise, 640, 480, sea, kBackParadise)                        \
     X(bgwarhammerfar, 640, 480, hills, kBackWarhammer)

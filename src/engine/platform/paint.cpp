@@ -1424,6 +1424,32 @@ void paint_city(Canvas& c, const BackgroundInfo& info, std::uint32_t hash) {
     }
 }
 
+// Battlements and towers in silhouette over an open sky: a crenellated
+// curtain wall with towers at even steps (so the picture tiles across), a
+// few arrow slits lit.
+void paint_towers(Canvas& c, const BackgroundInfo& info, std::uint32_t hash) {
+    const double w = info.width, h = info.height;
+    const Rgba stone =
+        info.colour != kUnsetBackgroundColour ? game_colour(info.colour) : Rgba{45, 40, 55, 255};
+    Random rng(hash);
+    const auto crenels = [&](double x0, double x1, double top, Rgba tone) {
+        c.fill_rect(x0, top, x1, h, tone);
+        for (double x = x0; x + 6 <= x1; x += 12) c.fill_rect(x, top - 6, x + 6, top, tone);
+    };
+    crenels(0, w, h * 0.62, stone);
+    const int towers = std::max(1, static_cast<int>(std::lround(w / 200)));
+    const double step = w / towers;
+    for (int i = 0; i < towers; ++i) {
+        const double cx = i * step + step * (0.3 + rng.random(0.4));
+        const double tw = 36 + rng.random(24), top = h * (0.25 + rng.random(0.15));
+        const Rgba tone = shade(stone, 0.85 + rng.random(0.3));
+        crenels(cx - tw / 2, cx + tw / 2, top, tone);
+        for (double y = top + 20; y < h * 0.6; y += 34)
+            if (rng.random(1) < 0.6)
+                c.fill_rect(cx - 2, y, cx + 2, y + 10, Rgba{240, 190, 90, 255});
+    }
+}
+
 void paint_wall_backdrop(Canvas& c, const BackgroundInfo& info, std::uint32_t hash) {
     const double w = info.width, h = info.height;
     const Rgba stone =
@@ -1561,6 +1587,8 @@ Image paint_background(const BackgroundInfo& info, Fonts* fonts) {
         paint_sea(c, sized, hash);
     else if (has_any(style, {"city", "town"}))
         paint_city(c, sized, hash);
+    else if (has_any(style, {"tower", "battlement", "fortress"}))
+        paint_towers(c, sized, hash);
     else if (has_any(style, {"cliff", "rock"}))
         paint_cliff(c, sized, hash);
     else if (has_any(style, {"wall", "castle", "cave"}))
