@@ -7,6 +7,7 @@
 
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
+#include "core/fighters/roster.h"
 #include "support/fighter_stage.h"
 
 namespace {
@@ -126,6 +127,17 @@ TEST(Dressing, AVineSwingsAndAFighterClimbsIt) {
     EXPECT_NEAR(t, start + 0.2, 1e-9);
     EXPECT_NEAR(vine.image_angle, 75 * std::sin(t), 1e-9);
     EXPECT_TRUE(vine.is(T::CLIMBABLE));
+    // A fighter holds on to it and climbs.
+    test::FighterStage f;
+    f.ground(500);
+    f.make_fighter(game::fighter_for_code(1), 500, 500);
+    Self swinging = f.h.self(f.h.make(T::VINE, 500, 300));
+    swinging[eng::ValueKey{"temp"}] = 0;  // hanging nearly straight
+    f.h.step();
+    f.h.hold_key('W');
+    f.h.step(2);
+    EXPECT_EQ(f.h.g().hanged, 1);
+    EXPECT_LT(f.me().y, 500);
     // A placed climbable stays still.
     Self ladder = s.make(T::CLIMBABLE, 900, 200);
     s.h.step(10);
