@@ -286,6 +286,8 @@ class World {
     void unplace(Instance* inst) const;
     double max_travel(double max) const;
     void enter_room(const RoomDef& room);
+    // One built-in field of a placed instance, as the room file gave it.
+    void set_placed_field(Instance* inst, const std::string& field, double value);
     void leave_room();
     void compact();
     void locate_mouse();

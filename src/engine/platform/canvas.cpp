@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define OSKARA_AVX2 1
+#endif
 
 #include "engine/core.h"
 
@@ -145,6 +149,64 @@ void over_opaque(Rgba* d, const Rgba* s, int n, int ka, Rgba tint) {
     }
 }
 
+#if defined(OSKARA_AVX2)
+// over_opaque eight pixels at a time, on processors that have AVX2. Its
+// unpacking and packing work within 128-bit halves, which undo each other.
+__attribute__((target("avx2"), always_inline)) inline __m256i div255_avx2(__m256i x) {
+    const __m256i one = _mm256_set1_epi16(1);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)),
+                             8);
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i blend_avx2(__m256i sv, __m256i dv,
+                                                                         int ka, bool plain,
+                                                                         __m256i tint16) {
+    if (!plain) sv = div255_avx2(_mm256_mullo_epi16(sv, tint16));
+    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sv, 0xFF), 0xFF);
+    if (ka < 256)
+        a = _mm256_srli_epi16(_mm256_mullo_epi16(a, _mm256_set1_epi16(static_cast<short>(ka))), 8);
+    const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    const __m256i x =
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sv, a), _mm256_mullo_epi16(dv, inv)),
+                         _mm256_set1_epi16(127));
+    return div255_avx2(x);
+}
+
+__attribute__((target("avx2"))) int over_opaque_avx2(Rgba* d, const Rgba* s, int n, int ka,
+                                                     Rgba tint) {
+    const bool plain = tint == kUntinted;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha_bytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i tint16 =
+        _mm256_setr_epi16(tint.r, tint.g, tint.b, 255, tint.r, tint.g, tint.b, 255, tint.r, tint.g,
+                          tint.b, 255, tint.r, tint.g, tint.b, 255);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i alphas = _mm256_and_si256(sv, alpha_bytes);
+        if (_mm256_testz_si256(alphas, alphas)) continue;  // all eight see-through
+        if (ka >= 256 && plain &&
+            _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, alpha_bytes)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sv);  // all eight opaque
+            continue;
+        }
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i lo = blend_avx2(_mm256_unpacklo_epi8(sv, zero),
+                                      _mm256_unpacklo_epi8(dv, zero), ka, plain, tint16);
+        const __m256i hi = blend_avx2(_mm256_unpackhi_epi8(sv, zero),
+                                      _mm256_unpackhi_epi8(dv, zero), ka, plain, tint16);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            _mm256_or_si256(_mm256_packus_epi16(lo, hi), alpha_bytes));
+    }
+    return i;
+}
+
+bool has_avx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+#endif
+
 bool all_opaque(const Image& img) {
     return std::all_of(img.px.begin(), img.px.end(), [](Rgba p) { return p.a == 255; });
 }
@@ -213,10 +275,19 @@ void Canvas::fill_span(Rgba* d, int n, Rgba c) {
 }
 
 void Canvas::span(Rgba* d, const Rgba* s, int n, int ka, Rgba tint) const {
-    if (opaque_)
+    if (opaque_) {
+#if defined(OSKARA_AVX2)
+        if (has_avx2() && n >= 8) {
+            const int done = over_opaque_avx2(d, s, n, ka, tint);
+            d += done;
+            s += done;
+            n -= done;
+        }
+#endif
         over_opaque(d, s, n, ka, tint);
-    else
-        over_any(d, s, n, ka, tint);
+        return;
+    }
+    over_any(d, s, n, ka, tint);
 }
 
 void Canvas::set_clip(PixelRect r) {
@@ -318,6 +389,12 @@ void Canvas::fill_ellipse(double ecx, double ecy, double rx, double ry, Rgba c, 
     // The columns searched in a row keep a pixel's margin on either bound.
     const double outer = 1 + 0.5 / rmin;
     const double inner = std::min(1 - 0.5 / rmin, soft > 0 ? 1 - soft : 1.0);
+    std::vector<double> nx2(static_cast<size_t>(std::max(i1 - i0, 0)));
+    for (int i = i0; i < i1; ++i) {
+        const double nx = (i + 0.5 - X) / RX;
+        nx2[static_cast<size_t>(i - i0)] = nx * nx;
+    }
+    std::vector<Rgba> edge;
     for (int j = j0; j < j1; ++j) {
         const double ny = (j + 0.5 - Y) / RY;
         const double reach = outer * outer - ny * ny;
@@ -335,15 +412,20 @@ void Canvas::fill_ellipse(double ecx, double ecy, double rx, double ry, Rgba c, 
         }
         Rgba* r = row(j);
         fill_span(r + b0, b1 - b0, c);
-        for (int i = a0; i < a1; ++i) {
-            if (i == b0) i = b1;
-            if (i >= a1) break;
-            const double nx = (i + 0.5 - X) / RX;
-            const double d = std::sqrt(nx * nx + ny * ny);
-            double cover = (1 - d) * rmin + 0.5;
-            if (cover <= 0) continue;
-            if (soft > 0 && d > 1 - soft) cover = std::min(cover, (1 - d) / soft);
-            blend_over(r[i], scaled_alpha(c, cover));
+        // The edge pixels on either side get their cover in `edge`, then are
+        // blended as one span.
+        for (const auto& [e0, e1] : {std::pair{a0, b0}, std::pair{b1, a1}}) {
+            if (e0 >= e1) continue;
+            edge.resize(static_cast<size_t>(e1 - e0));
+            for (int i = e0; i < e1; ++i) {
+                const double d = std::sqrt(nx2[static_cast<size_t>(i - i0)] + ny * ny);
+                double cover = (1 - d) * rmin + 0.5;
+                if (soft > 0 && d > 1 - soft) cover = std::min(cover, (1 - d) / soft);
+                Rgba p = c;
+                p.a = cover <= 0 ? 0 : scaled_alpha(c, cover).a;
+                edge[static_cast<size_t>(i - e0)] = p;
+            }
+            span(r + e0, edge.data(), e1 - e0, 256, kUntinted);
         }
     }
 }
