@@ -11,15 +11,21 @@ namespace {
 // A room wider or taller than this many cells shares its far cells.
 constexpr int kMaxSide = 1024;
 
-int cells_across(double extent) {
+int cells_across(double extent, double cell) {
     if (!(extent > 0)) return 1;
-    return static_cast<int>(std::min(std::ceil(extent / SpatialGrid::kCell), double{kMaxSide}));
+    return static_cast<int>(std::min(std::ceil(extent / cell), double{kMaxSide}));
 }
 }  // namespace
 
-void SpatialGrid::reset(double room_width, double room_height) {
-    nx_ = cells_across(room_width) + 2 * kMargin;
-    ny_ = cells_across(room_height) + 2 * kMargin;
+void SpatialGrid::reset(double room_width, double room_height, long max_cells) {
+    cell_ = kCell;
+    for (;;) {
+        nx_ = cells_across(room_width, cell_) + 2 * kMargin;
+        ny_ = cells_across(room_height, cell_) + 2 * kMargin;
+        if (max_cells <= 0 || static_cast<long>(nx_) * ny_ <= max_cells || cell_ >= 1 << 20) break;
+        cell_ *= 2;
+    }
+    inv_cell_ = 1 / cell_;
     cells_.assign(static_cast<size_t>(nx_) * static_cast<size_t>(ny_), {});
     oversized_.clear();
 }
@@ -28,9 +34,9 @@ namespace {
 // The grid cell of a room coordinate, offset by the margin and clamped to
 // [0, last]. With `upper`, the cell of a half-open box's far edge: an edge
 // on a cell line does not reach the cell beyond it.
-int cell_index(double v, int last, bool upper) {
+int cell_index(double v, double inv_cell, int last, bool upper) {
     // Scaling by a power of two is exact, so a cell line gives a whole number.
-    const double c = std::clamp(v * (1 / SpatialGrid::kCell), -1e9, 1e9);
+    const double c = std::clamp(v * inv_cell, -1e9, 1e9);
     auto i = static_cast<long>(c);  // toward zero, then down to the floor
     if (static_cast<double>(i) > c || (upper && static_cast<double>(i) == c)) --i;
     return static_cast<int>(std::clamp(i + SpatialGrid::kMargin, 0L, static_cast<long>(last)));
@@ -38,11 +44,11 @@ int cell_index(double v, int last, bool upper) {
 }  // namespace
 
 int SpatialGrid::clamp_x(double v, bool upper) const {
-    return cell_index(v, nx_ - 1, upper);
+    return cell_index(v, inv_cell_, nx_ - 1, upper);
 }
 
 int SpatialGrid::clamp_y(double v, bool upper) const {
-    return cell_index(v, ny_ - 1, upper);
+    return cell_index(v, inv_cell_, ny_ - 1, upper);
 }
 
 GridSlot SpatialGrid::cells_of(const Shape& s) const {
@@ -62,9 +68,16 @@ GridSlot SpatialGrid::cells_of(const Shape& s) const {
     return c;
 }
 
-void SpatialGrid::add_to(Instance* inst, const GridSlot& c) {
+void SpatialGrid::add_to(Instance* inst, GridSlot& c) {
+    c.index = -1;
     if (c.oversized) {
         oversized_.push_back(inst);
+        return;
+    }
+    if (c.single()) {
+        std::vector<Instance*>& v = cell(c.x0, c.y0);
+        c.index = static_cast<int>(v.size());
+        v.push_back(inst);
         return;
     }
     for (int cy = c.y0; cy <= c.y1; ++cy)
@@ -72,16 +85,33 @@ void SpatialGrid::add_to(Instance* inst, const GridSlot& c) {
 }
 
 void SpatialGrid::take_from(Instance* inst, const GridSlot& c) {
-    auto drop = [inst](std::vector<Instance*>& v) {
+    // Out of v at k, the last entry taking its place (and noting it).
+    auto drop_at = [this](std::vector<Instance*>& v, size_t k) {
+        Instance* moved = v.back();
+        v[k] = moved;
+        v.pop_back();
+        GridSlot& m = moved->*slot_;
+        if (m.index >= 0) m.index = static_cast<int>(k);
+    };
+    auto drop = [&](std::vector<Instance*>& v) {
         auto it = std::find(v.begin(), v.end(), inst);
-        if (it != v.end()) {
-            *it = v.back();
-            v.pop_back();
-        }
+        if (it != v.end()) drop_at(v, static_cast<size_t>(it - v.begin()));
     };
     if (c.oversized) {
-        drop(oversized_);
+        auto it = std::find(oversized_.begin(), oversized_.end(), inst);
+        if (it != oversized_.end()) {
+            *it = oversized_.back();
+            oversized_.pop_back();
+        }
         return;
+    }
+    if (c.index >= 0) {
+        std::vector<Instance*>& v = cell(c.x0, c.y0);
+        const auto k = static_cast<size_t>(c.index);
+        if (k < v.size() && v[k] == inst) {
+            drop_at(v, k);
+            return;
+        }
     }
     for (int cy = c.y0; cy <= c.y1; ++cy)
         for (int cx = c.x0; cx <= c.x1; ++cx) drop(cell(cx, cy));

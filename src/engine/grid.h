@@ -17,6 +17,10 @@ struct GridSlot {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the cells its box covers, clamped to the grid
     bool placed = false;
     bool oversized = false;
+    // Its place in its cell's list when the box covers one cell (most do),
+    // so that taking it out needs no search of a crowded cell.
+    int index = -1;
+    bool single() const { return !oversized && x0 == x1 && y0 == y1; }
 };
 
 class SpatialGrid {
@@ -32,8 +36,9 @@ class SpatialGrid {
     // that every query visits.
     static constexpr long kMaxCells = 256;
 
-    // Empties the grid and sizes it for a room.
-    void reset(double room_width, double room_height);
+    // Empties the grid and sizes it for a room. With max_cells above 0 the
+    // cells grow (by powers of two) until the grid has no more than that.
+    void reset(double room_width, double room_height, long max_cells = 0);
     // Puts the instance in the cells its box covers; cheap when they did not
     // change.
     void place(Instance* inst, const Shape& box);
@@ -44,6 +49,7 @@ class SpatialGrid {
     void collect(const Shape& area, std::vector<Instance*>& out) const;
 
     size_t oversized_count() const { return oversized_.size(); }
+    double cell_size() const { return cell_; }
 
    private:
     GridSlot cells_of(const Shape& s) const;
@@ -55,10 +61,11 @@ class SpatialGrid {
     const std::vector<Instance*>& cell(int cx, int cy) const {
         return cells_[static_cast<size_t>(cy) * static_cast<size_t>(nx_) + static_cast<size_t>(cx)];
     }
-    void add_to(Instance* inst, const GridSlot& c);
+    void add_to(Instance* inst, GridSlot& c);
     void take_from(Instance* inst, const GridSlot& c);
 
     GridSlot Instance::*slot_;
+    double cell_ = kCell, inv_cell_ = 1 / kCell;
     // Cell (0, 0) of the vector stands at cell (-kMargin, -kMargin) of the room.
     int nx_ = 0, ny_ = 0;
     std::vector<std::vector<Instance*>> cells_;

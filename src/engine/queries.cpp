@@ -49,11 +49,57 @@ void World::refresh(Instance* inst) const {
         solid_grid_.place(inst, *m);
     else
         solid_grid_.remove(inst);
+    if (inst->grid_type != inst->type) {  // new, or its type has changed
+        if (inst->grid_type != kNoType) type_grid(inst->grid_type).remove(inst);
+        inst->grid_type = inst->type;
+    }
+    type_grid(inst->type).place(inst, *m);
 }
 
 void World::unplace(Instance* inst) const {
     grid_.remove(inst);
     solid_grid_.remove(inst);
+    if (inst->grid_type != kNoType) type_grid(inst->grid_type).remove(inst);
+    inst->grid_type = kNoType;
+}
+
+// Type grids are coarser than the grid of all instances in a very large
+// room, so that each of them stays small.
+constexpr long kTypeGridCells = 1 << 16;
+
+SpatialGrid& World::type_grid(TypeId type) const {
+    const auto t = static_cast<size_t>(type);
+    if (t >= type_grids_.size()) type_grids_.resize(t + 1);
+    if (!type_grids_[t]) {
+        type_grids_[t] = std::make_unique<SpatialGrid>(&Instance::type_grid);
+        type_grids_[t]->reset(room_.width, room_.height, kTypeGridCells);
+    }
+    return *type_grids_[t];
+}
+
+// A type with more descendants than this is looked for in the grid of all.
+constexpr size_t kTypeGridsPerQuery = 8;
+
+void World::collect_of(const Shape& area, TypeId type, std::vector<Instance*>& out) const {
+    const std::vector<TypeId>& kinds = types_.descendants(type);
+    if (kinds.size() > kTypeGridsPerQuery) {
+        grid_.collect(area, out);
+        return;
+    }
+    for (TypeId t : kinds) {
+        const auto i = static_cast<size_t>(t);
+        if (i < type_grids_.size() && type_grids_[i]) type_grids_[i]->collect(area, out);
+    }
+}
+
+template <class Fn>
+bool World::any_near_of(const Shape& area, TypeId type, Fn fn) const {
+    flush();
+    scratch_.clear();
+    collect_of(area, type, scratch_);
+    for (Instance* b : scratch_)
+        if (b->alive && b->active && b->has_mask && fn(b)) return true;
+    return false;
 }
 
 void World::flush() const {
@@ -94,15 +140,16 @@ std::vector<Instance*> World::overlapping(const Shape& shape, TypeId type, const
                                           bool solid_only) const {
     std::vector<Instance*> out;
     if (!solid_only && !types_.has(type)) return out;
-    any_near(
-        shape,
-        [&](Instance* b) {
-            if (b != except && (solid_only ? b->solid : types_.is_a(b->type, type)) &&
-                overlap(shape, b->mask_shape))
-                out.push_back(b);
-            return false;
-        },
-        solid_only);
+    auto take = [&](Instance* b) {
+        if (b != except && (solid_only ? b->solid : types_.is_a(b->type, type)) &&
+            overlap(shape, b->mask_shape))
+            out.push_back(b);
+        return false;
+    };
+    if (solid_only)
+        any_near(shape, take, true);
+    else
+        any_near_of(shape, type, take);
     std::sort(out.begin(), out.end(),
               [](const Instance* a, const Instance* b) { return a->id < b->id; });
     return out;
@@ -118,7 +165,7 @@ bool World::place_free(const Instance* inst, double x, double y) const {
 bool World::place_meeting(const Instance* inst, double x, double y, TypeId type) const {
     auto m = mask_at(inst, x, y);
     if (!m || !types_.has(type)) return false;
-    return any_near(*m, [&](Instance* b) {
+    return any_near_of(*m, type, [&](Instance* b) {
         return b != inst && types_.is_a(b->type, type) && overlap(*m, b->mask_shape);
     });
 }
@@ -137,7 +184,7 @@ Instance* World::meeting(const Instance* inst, double x, double y, TypeId type) 
     auto m = mask_at(inst, x, y);
     if (!m || !types_.has(type)) return nullptr;
     First first;
-    any_near(*m, [&](Instance* b) {
+    any_near_of(*m, type, [&](Instance* b) {
         if (b != inst && types_.is_a(b->type, type) && overlap(*m, b->mask_shape)) first.offer(b);
         return false;
     });
@@ -147,7 +194,7 @@ Instance* World::meeting(const Instance* inst, double x, double y, TypeId type) 
 Instance* World::instance_position(double px, double py, TypeId type) const {
     if (!types_.has(type)) return nullptr;
     First first;
-    any_near(Shape::box(px, py, px, py), [&](Instance* b) {
+    any_near_of(Shape::box(px, py, px, py), type, [&](Instance* b) {
         if (types_.is_a(b->type, type) && contains(b->mask_shape, px, py)) first.offer(b);
         return false;
     });
@@ -160,7 +207,7 @@ Instance* World::collision_rectangle(double x1, double y1, double x2, double y2,
     const Shape area =
         Shape::box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
     First first;
-    any_near(area, [&](Instance* b) {
+    any_near_of(area, type, [&](Instance* b) {
         if (b != except && types_.is_a(b->type, type) && overlap(area, b->mask_shape))
             first.offer(b);
         return false;
