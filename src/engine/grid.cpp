@@ -11,21 +11,15 @@ namespace {
 // A room wider or taller than this many cells shares its far cells.
 constexpr int kMaxSide = 1024;
 
-int cells_across(double extent, double cell) {
+int cells_across(double extent) {
     if (!(extent > 0)) return 1;
-    return static_cast<int>(std::min(std::ceil(extent / cell), double{kMaxSide}));
+    return static_cast<int>(std::min(std::ceil(extent / SpatialGrid::kCell), double{kMaxSide}));
 }
 }  // namespace
 
-void SpatialGrid::reset(double room_width, double room_height, long max_cells) {
-    cell_ = kCell;
-    for (;;) {
-        nx_ = cells_across(room_width, cell_) + 2 * kMargin;
-        ny_ = cells_across(room_height, cell_) + 2 * kMargin;
-        if (max_cells <= 0 || static_cast<long>(nx_) * ny_ <= max_cells || cell_ >= 1 << 20) break;
-        cell_ *= 2;
-    }
-    inv_cell_ = 1 / cell_;
+void SpatialGrid::reset(double room_width, double room_height) {
+    nx_ = cells_across(room_width) + 2 * kMargin;
+    ny_ = cells_across(room_height) + 2 * kMargin;
     cells_.assign(static_cast<size_t>(nx_) * static_cast<size_t>(ny_), {});
     oversized_.clear();
 }
@@ -34,9 +28,9 @@ namespace {
 // The grid cell of a room coordinate, offset by the margin and clamped to
 // [0, last]. With `upper`, the cell of a half-open box's far edge: an edge
 // on a cell line does not reach the cell beyond it.
-int cell_index(double v, double inv_cell, int last, bool upper) {
+int cell_index(double v, int last, bool upper) {
     // Scaling by a power of two is exact, so a cell line gives a whole number.
-    const double c = std::clamp(v * inv_cell, -1e9, 1e9);
+    const double c = std::clamp(v * (1 / SpatialGrid::kCell), -1e9, 1e9);
     auto i = static_cast<long>(c);  // toward zero, then down to the floor
     if (static_cast<double>(i) > c || (upper && static_cast<double>(i) == c)) --i;
     return static_cast<int>(std::clamp(i + SpatialGrid::kMargin, 0L, static_cast<long>(last)));
@@ -44,11 +38,11 @@ int cell_index(double v, double inv_cell, int last, bool upper) {
 }  // namespace
 
 int SpatialGrid::clamp_x(double v, bool upper) const {
-    return cell_index(v, inv_cell_, nx_ - 1, upper);
+    return cell_index(v, nx_ - 1, upper);
 }
 
 int SpatialGrid::clamp_y(double v, bool upper) const {
-    return cell_index(v, inv_cell_, ny_ - 1, upper);
+    return cell_index(v, ny_ - 1, upper);
 }
 
 GridSlot SpatialGrid::cells_of(const Shape& s) const {
@@ -68,35 +62,31 @@ GridSlot SpatialGrid::cells_of(const Shape& s) const {
     return c;
 }
 
+std::vector<Instance*>& SpatialGrid::bucket(Cell& c, TypeId type) {
+    for (Bucket& b : c)
+        if (b.type == type) return b.items;
+    c.push_back({type, {}});
+    return c.back().items;
+}
+
 void SpatialGrid::add_to(Instance* inst, GridSlot& c) {
     c.index = -1;
+    c.type = inst->type;
     if (c.oversized) {
         oversized_.push_back(inst);
         return;
     }
     if (c.single()) {
-        std::vector<Instance*>& v = cell(c.x0, c.y0);
+        std::vector<Instance*>& v = bucket(cell(c.x0, c.y0), c.type);
         c.index = static_cast<int>(v.size());
         v.push_back(inst);
         return;
     }
     for (int cy = c.y0; cy <= c.y1; ++cy)
-        for (int cx = c.x0; cx <= c.x1; ++cx) cell(cx, cy).push_back(inst);
+        for (int cx = c.x0; cx <= c.x1; ++cx) bucket(cell(cx, cy), c.type).push_back(inst);
 }
 
 void SpatialGrid::take_from(Instance* inst, const GridSlot& c) {
-    // Out of v at k, the last entry taking its place (and noting it).
-    auto drop_at = [this](std::vector<Instance*>& v, size_t k) {
-        Instance* moved = v.back();
-        v[k] = moved;
-        v.pop_back();
-        GridSlot& m = moved->*slot_;
-        if (m.index >= 0) m.index = static_cast<int>(k);
-    };
-    auto drop = [&](std::vector<Instance*>& v) {
-        auto it = std::find(v.begin(), v.end(), inst);
-        if (it != v.end()) drop_at(v, static_cast<size_t>(it - v.begin()));
-    };
     if (c.oversized) {
         auto it = std::find(oversized_.begin(), oversized_.end(), inst);
         if (it != oversized_.end()) {
@@ -105,22 +95,40 @@ void SpatialGrid::take_from(Instance* inst, const GridSlot& c) {
         }
         return;
     }
-    if (c.index >= 0) {
-        std::vector<Instance*>& v = cell(c.x0, c.y0);
-        const auto k = static_cast<size_t>(c.index);
-        if (k < v.size() && v[k] == inst) {
-            drop_at(v, k);
+    // Out of its type's list in cell `at`, the list's last entry taking its
+    // place (and noting it); a list left empty goes.
+    auto drop = [&](Cell& at, bool indexed) {
+        for (size_t b = 0; b < at.size(); ++b) {
+            std::vector<Instance*>& v = at[b].items;
+            if (at[b].type != c.type) continue;
+            size_t k = indexed ? static_cast<size_t>(c.index) : v.size();
+            if (k >= v.size() || v[k] != inst)
+                k = static_cast<size_t>(std::find(v.begin(), v.end(), inst) - v.begin());
+            if (k == v.size()) return;
+            Instance* moved = v.back();
+            v[k] = moved;
+            v.pop_back();
+            GridSlot& m = moved->*slot_;
+            if (m.index >= 0) m.index = static_cast<int>(k);
+            if (v.empty()) {
+                at[b] = std::move(at.back());
+                at.pop_back();
+            }
             return;
         }
+    };
+    if (c.index >= 0) {
+        drop(cell(c.x0, c.y0), true);
+        return;
     }
     for (int cy = c.y0; cy <= c.y1; ++cy)
-        for (int cx = c.x0; cx <= c.x1; ++cx) drop(cell(cx, cy));
+        for (int cx = c.x0; cx <= c.x1; ++cx) drop(cell(cx, cy), false);
 }
 
 void SpatialGrid::place(Instance* inst, const Shape& box) {
     GridSlot& slot = inst->*slot_;
     const GridSlot next = cells_of(box);
-    if (slot.placed && slot.oversized == next.oversized &&
+    if (slot.placed && slot.type == inst->type && slot.oversized == next.oversized &&
         (next.oversized ||
          (slot.x0 == next.x0 && slot.y0 == next.y0 && slot.x1 == next.x1 && slot.y1 == next.y1)))
         return;
@@ -136,8 +144,13 @@ void SpatialGrid::remove(Instance* inst) {
     slot.placed = false;
 }
 
-void SpatialGrid::collect(const Shape& area, std::vector<Instance*>& out) const {
-    out.insert(out.end(), oversized_.begin(), oversized_.end());
+void SpatialGrid::collect(const Shape& area, std::vector<Instance*>& out,
+                          const std::vector<TypeId>* types) const {
+    auto wanted = [types](TypeId t) {
+        return !types || std::binary_search(types->begin(), types->end(), t);
+    };
+    for (Instance* i : oversized_)
+        if (wanted((i->*slot_).type)) out.push_back(i);
     if (nx_ == 0) return;
     const GridSlot q = cells_of(area);
     if (q.oversized) {
@@ -145,17 +158,23 @@ void SpatialGrid::collect(const Shape& area, std::vector<Instance*>& out) const 
         // the first cell of its own range.
         for (int cy = 0; cy < ny_; ++cy)
             for (int cx = 0; cx < nx_; ++cx)
-                for (Instance* i : cell(cx, cy))
-                    if ((i->*slot_).x0 == cx && (i->*slot_).y0 == cy) out.push_back(i);
+                for (const Bucket& b : cell(cx, cy)) {
+                    if (!wanted(b.type)) continue;
+                    for (Instance* i : b.items)
+                        if ((i->*slot_).x0 == cx && (i->*slot_).y0 == cy) out.push_back(i);
+                }
         return;
     }
     for (int cy = q.y0; cy <= q.y1; ++cy) {
         for (int cx = q.x0; cx <= q.x1; ++cx) {
-            for (Instance* i : cell(cx, cy)) {
-                // An instance that covers several cells is reported only in
-                // the first cell that both ranges share.
-                const GridSlot& s = i->*slot_;
-                if (cx == std::max(s.x0, q.x0) && cy == std::max(s.y0, q.y0)) out.push_back(i);
+            for (const Bucket& b : cell(cx, cy)) {
+                if (!wanted(b.type)) continue;
+                for (Instance* i : b.items) {
+                    // An instance that covers several cells is reported only
+                    // in the first cell that both ranges share.
+                    const GridSlot& s = i->*slot_;
+                    if (cx == std::max(s.x0, q.x0) && cy == std::max(s.y0, q.y0)) out.push_back(i);
+                }
             }
         }
     }

@@ -84,8 +84,6 @@ struct Instance {
     // Book-keeping of the world's indexes (engine/world.h); not saved.
     GridSlot grid;                // in the world's grid of every instance with a mask
     GridSlot solid_grid;          // in its grid of the solid ones
-    GridSlot type_grid;           // in its grid of the instances of its type
-    TypeId grid_type = kNoType;   // the type whose grid that is
     bool geometry_dirty = false;  // on the world's list of masks to bring up to date
     bool has_mask = false;        // `mask_shape` holds its mask (when not dirty)
     Shape mask_shape;

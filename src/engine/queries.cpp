@@ -49,47 +49,15 @@ void World::refresh(Instance* inst) const {
         solid_grid_.place(inst, *m);
     else
         solid_grid_.remove(inst);
-    if (inst->grid_type != inst->type) {  // new, or its type has changed
-        if (inst->grid_type != kNoType) type_grid(inst->grid_type).remove(inst);
-        inst->grid_type = inst->type;
-    }
-    type_grid(inst->type).place(inst, *m);
 }
 
 void World::unplace(Instance* inst) const {
     grid_.remove(inst);
     solid_grid_.remove(inst);
-    if (inst->grid_type != kNoType) type_grid(inst->grid_type).remove(inst);
-    inst->grid_type = kNoType;
 }
-
-// Type grids are coarser than the grid of all instances in a very large
-// room, so that each of them stays small.
-constexpr long kTypeGridCells = 1 << 16;
-
-SpatialGrid& World::type_grid(TypeId type) const {
-    const auto t = static_cast<size_t>(type);
-    if (t >= type_grids_.size()) type_grids_.resize(t + 1);
-    if (!type_grids_[t]) {
-        type_grids_[t] = std::make_unique<SpatialGrid>(&Instance::type_grid);
-        type_grids_[t]->reset(room_.width, room_.height, kTypeGridCells);
-    }
-    return *type_grids_[t];
-}
-
-// A type with more descendants than this is looked for in the grid of all.
-constexpr size_t kTypeGridsPerQuery = 8;
 
 void World::collect_of(const Shape& area, TypeId type, std::vector<Instance*>& out) const {
-    const std::vector<TypeId>& kinds = types_.descendants(type);
-    if (kinds.size() > kTypeGridsPerQuery) {
-        grid_.collect(area, out);
-        return;
-    }
-    for (TypeId t : kinds) {
-        const auto i = static_cast<size_t>(t);
-        if (i < type_grids_.size() && type_grids_[i]) type_grids_[i]->collect(area, out);
-    }
+    grid_.collect(area, out, &types_.descendants(type));
 }
 
 template <class Fn>

@@ -197,7 +197,6 @@ void World::reset_indexes() {
     scratch_.clear();
     grid_.reset(room_.width, room_.height);
     solid_grid_.reset(room_.width, room_.height);
-    type_grids_.clear();
 }
 
 Instance* World::find(InstanceId id) const {

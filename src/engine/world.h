@@ -273,11 +273,9 @@ class World {
     // The same among the instances of `type` (and its descendants) only.
     template <class Fn>
     bool any_near_of(const Shape& area, TypeId type, Fn fn) const;
-    // Appends the instances of `type` whose boxes may overlap `area`, each
-    // once: from the grids of the type and its descendants, or from the
-    // grid of all instances when the type has many descendants.
+    // Appends the instances of `type` (and its descendants) whose boxes may
+    // overlap `area`, each once.
     void collect_of(const Shape& area, TypeId type, std::vector<Instance*>& out) const;
-    SpatialGrid& type_grid(TypeId type) const;
     // The per-type index: for each type, its own live instances in creation
     // order; entries of instances that left (holes) are dropped lazily.
     struct TypeList {
@@ -313,9 +311,6 @@ class World {
     std::unordered_map<InstanceId, Instance*> by_id_;
     mutable SpatialGrid grid_{&Instance::grid};
     mutable SpatialGrid solid_grid_{&Instance::solid_grid};  // place_free asks only this
-    // A grid per type, made when its first instance is placed, so that a
-    // query for a few types never looks through a crowd of others.
-    mutable std::vector<std::unique_ptr<SpatialGrid>> type_grids_;
     mutable std::vector<Instance*> dirty_;
     mutable std::vector<Instance*> scratch_;  // candidates of one query at a time
     mutable std::vector<TypeList> by_type_;

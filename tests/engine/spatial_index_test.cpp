@@ -106,9 +106,9 @@ std::vector<InstanceId> ids(const std::vector<Instance*>& v) {
     return out;
 }
 
-// The room's size sets how coarse the grids of single types are; with
-// `more_kinds` further children of BASE, a query for BASE looks through the
-// grid of all instances instead of those of its types.
+// In a room too large for a cell each 64 pixels the far cells are shared;
+// `more_kinds` further children of BASE make a query for BASE look through
+// many types' lists in a cell.
 void agree_with_a_plain_scan(double room_w, double room_h, int more_kinds) {
     test::Harness h;
     auto& sprites = h.world.catalog().sprites;
