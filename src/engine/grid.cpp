@@ -70,20 +70,19 @@ std::vector<Instance*>& SpatialGrid::bucket(Cell& c, TypeId type) {
 }
 
 void SpatialGrid::add_to(Instance* inst, GridSlot& c) {
-    c.index = -1;
     c.type = inst->type;
     if (c.oversized) {
         oversized_.push_back(inst);
         return;
     }
-    if (c.single()) {
-        std::vector<Instance*>& v = bucket(cell(c.x0, c.y0), c.type);
-        c.index = static_cast<int>(v.size());
-        v.push_back(inst);
-        return;
+    const bool small = c.small();
+    for (int cy = c.y0; cy <= c.y1; ++cy) {
+        for (int cx = c.x0; cx <= c.x1; ++cx) {
+            std::vector<Instance*>& v = bucket(cell(cx, cy), c.type);
+            if (small) c.index_at(cx, cy) = static_cast<int>(v.size());
+            v.push_back(inst);
+        }
     }
-    for (int cy = c.y0; cy <= c.y1; ++cy)
-        for (int cx = c.x0; cx <= c.x1; ++cx) bucket(cell(cx, cy), c.type).push_back(inst);
 }
 
 void SpatialGrid::take_from(Instance* inst, const GridSlot& c) {
@@ -95,34 +94,33 @@ void SpatialGrid::take_from(Instance* inst, const GridSlot& c) {
         }
         return;
     }
-    // Out of its type's list in cell `at`, the list's last entry taking its
-    // place (and noting it); a list left empty goes.
-    auto drop = [&](Cell& at, bool indexed) {
-        for (size_t b = 0; b < at.size(); ++b) {
-            std::vector<Instance*>& v = at[b].items;
-            if (at[b].type != c.type) continue;
-            size_t k = indexed ? static_cast<size_t>(c.index) : v.size();
-            if (k >= v.size() || v[k] != inst)
-                k = static_cast<size_t>(std::find(v.begin(), v.end(), inst) - v.begin());
-            if (k == v.size()) return;
-            Instance* moved = v.back();
-            v[k] = moved;
-            v.pop_back();
-            GridSlot& m = moved->*slot_;
-            if (m.index >= 0) m.index = static_cast<int>(k);
-            if (v.empty()) {
-                at[b] = std::move(at.back());
-                at.pop_back();
+    GridSlot known = c;
+    const bool small = c.small();
+    for (int cy = c.y0; cy <= c.y1; ++cy) {
+        for (int cx = c.x0; cx <= c.x1; ++cx) {
+            // Out of its type's list in the cell, the list's last entry taking
+            // its place (and noting it); a list left empty goes.
+            Cell& at = cell(cx, cy);
+            for (size_t b = 0; b < at.size(); ++b) {
+                if (at[b].type != c.type) continue;
+                std::vector<Instance*>& v = at[b].items;
+                auto k = small ? static_cast<size_t>(known.index_at(cx, cy)) : v.size();
+                if (k >= v.size() || v[k] != inst)
+                    k = static_cast<size_t>(std::find(v.begin(), v.end(), inst) - v.begin());
+                if (k == v.size()) break;
+                Instance* moved = v.back();
+                v[k] = moved;
+                v.pop_back();
+                GridSlot& m = moved->*slot_;
+                if (m.small()) m.index_at(cx, cy) = static_cast<int>(k);
+                if (v.empty()) {
+                    at[b] = std::move(at.back());
+                    at.pop_back();
+                }
+                break;
             }
-            return;
         }
-    };
-    if (c.index >= 0) {
-        drop(cell(c.x0, c.y0), true);
-        return;
     }
-    for (int cy = c.y0; cy <= c.y1; ++cy)
-        for (int cx = c.x0; cx <= c.x1; ++cx) drop(cell(cx, cy), false);
 }
 
 void SpatialGrid::place(Instance* inst, const Shape& box) {

@@ -4,6 +4,7 @@
 // by type, so that a query for some types passes a crowd of others by.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -20,10 +21,11 @@ struct GridSlot {
     bool placed = false;
     bool oversized = false;
     TypeId type = kNoType;  // the type it is kept under
-    // Its place in its cell's list when the box covers one cell (most do),
-    // so that taking it out needs no search of a crowded cell.
-    int index = -1;
-    bool single() const { return !oversized && x0 == x1 && y0 == y1; }
+    // Its place in each cell's list when the box covers at most 2 x 2 cells
+    // (most do), so that taking it out needs no search of a crowded cell.
+    std::array<int, 4> index{};
+    bool small() const { return !oversized && x1 - x0 <= 1 && y1 - y0 <= 1; }
+    int& index_at(int cx, int cy) { return index[static_cast<size_t>(cx - x0 + 2 * (cy - y0))]; }
 };
 
 class SpatialGrid {
@@ -31,7 +33,7 @@ class SpatialGrid {
     // The grid keeps each instance's place in the instance's `slot` member.
     explicit SpatialGrid(GridSlot Instance::*slot) : slot_(slot) {}
 
-    static constexpr double kCell = 64;
+    static constexpr double kCell = 128;
     // Cells kept around the room; anything further out shares the outermost
     // ring of cells, so that instances that fly off for ever cost no memory.
     static constexpr int kMargin = 8;
