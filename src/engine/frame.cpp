@@ -278,7 +278,6 @@ void World::phase_collisions() {
     for (size_t ai = 0; ai < n; ++ai) {
         Instance* a = instances_[ai].get();
         if (!a->alive || !a->active) continue;
-        bool gathered = false;
         // Kinds are visited in (solid group, partner number) order; after a
         // type change the walk goes on through the new type's kinds.
         bool have_last = false;
@@ -301,18 +300,19 @@ void World::phase_collisions() {
             last_solid = kind->partner_solid;
             last_partner = kind->partner;
             const Resolved::Collision k = *kind;  // the type's tables stay, but copy the entry
-            collide(a, k, limit, near, gathered);
+            collide(a, k, limit, near);
         }
     }
 }
 
 // One collision kind of one instance: its partners in creation order, each
 // tested when its turn comes against where both stand then. `near` holds
-// the instances overlapping `a` in creation order, gathered again whenever
-// a handler has moved anything.
+// the instances of the partner type overlapping `a` in creation order,
+// gathered again whenever a handler has moved anything.
 void World::collide(Instance* a, const Resolved::Collision& k, InstanceId limit,
-                    std::vector<Instance*>& near, bool& gathered) {
+                    std::vector<Instance*>& near) {
     const TypeId type_before = a->type;
+    bool gathered = false;
     InstanceId after = kNoInstance;
     for (;;) {
         if (!gathered || !dirty_.empty()) {
@@ -322,7 +322,7 @@ void World::collide(Instance* a, const Resolved::Collision& k, InstanceId limit,
             const Shape* ma = current_mask(a);
             if (!ma) return;
             const Shape area = *ma;
-            grid_.collect(area, near);
+            collect_of(area, k.partner, near);
             near.erase(std::remove_if(near.begin(), near.end(),
                                       [&](Instance* b) {
                                           return b == a || b->id >= limit || !b->alive ||
@@ -388,14 +388,28 @@ void World::phase_draw() {
     phase_ = Phase::Draw;
     draw_list_.clear();
     draw_list_.frame = frame_;
-    std::vector<Instance*> order;
+    // Sorted by depth, deepest first, creation order among equals; the depths
+    // are copied beside the instances so that the sort reads no instance, and
+    // a frame whose depths did not change the order is not sorted at all.
+    struct Keyed {
+        double depth;
+        Instance* inst;
+    };
+    std::vector<Keyed> order;
+    order.reserve(instances_.size());
+    bool sorted = true;
     for (auto& owned : instances_) {
         Instance* i = owned.get();
-        if (i->alive && i->active && i->visible) order.push_back(i);
+        if (!i->alive || !i->active || !i->visible) continue;
+        sorted =
+            sorted && !std::isnan(i->depth) && (order.empty() || order.back().depth >= i->depth);
+        order.push_back({i->depth, i});
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
-    for (Instance* i : order) {
+    if (!sorted)
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Keyed& a, const Keyed& b) { return a.depth > b.depth; });
+    for (const Keyed& k : order) {
+        Instance* i = k.inst;
         if (!i->alive || !i->active || !i->visible) continue;
         if (const Handler* h = handler(i, Slot::Draw))
             run_handler(i, *h);

@@ -62,35 +62,71 @@ GridSlot SpatialGrid::cells_of(const Shape& s) const {
     return c;
 }
 
-void SpatialGrid::add_to(Instance* inst, const GridSlot& c) {
+std::vector<Instance*>& SpatialGrid::bucket(Cell& c, TypeId type) {
+    for (Bucket& b : c)
+        if (b.type == type) return b.items;
+    c.push_back({type, {}});
+    return c.back().items;
+}
+
+void SpatialGrid::add_to(Instance* inst, GridSlot& c) {
+    c.type = inst->type;
     if (c.oversized) {
         oversized_.push_back(inst);
         return;
     }
-    for (int cy = c.y0; cy <= c.y1; ++cy)
-        for (int cx = c.x0; cx <= c.x1; ++cx) cell(cx, cy).push_back(inst);
+    const bool small = c.small();
+    for (int cy = c.y0; cy <= c.y1; ++cy) {
+        for (int cx = c.x0; cx <= c.x1; ++cx) {
+            std::vector<Instance*>& v = bucket(cell(cx, cy), c.type);
+            if (small) c.index_at(cx, cy) = static_cast<int>(v.size());
+            v.push_back(inst);
+        }
+    }
 }
 
 void SpatialGrid::take_from(Instance* inst, const GridSlot& c) {
-    auto drop = [inst](std::vector<Instance*>& v) {
-        auto it = std::find(v.begin(), v.end(), inst);
-        if (it != v.end()) {
-            *it = v.back();
-            v.pop_back();
-        }
-    };
     if (c.oversized) {
-        drop(oversized_);
+        auto it = std::find(oversized_.begin(), oversized_.end(), inst);
+        if (it != oversized_.end()) {
+            *it = oversized_.back();
+            oversized_.pop_back();
+        }
         return;
     }
-    for (int cy = c.y0; cy <= c.y1; ++cy)
-        for (int cx = c.x0; cx <= c.x1; ++cx) drop(cell(cx, cy));
+    GridSlot known = c;
+    const bool small = c.small();
+    for (int cy = c.y0; cy <= c.y1; ++cy) {
+        for (int cx = c.x0; cx <= c.x1; ++cx) {
+            // Out of its type's list in the cell, the list's last entry taking
+            // its place (and noting it); a list left empty goes.
+            Cell& at = cell(cx, cy);
+            for (size_t b = 0; b < at.size(); ++b) {
+                if (at[b].type != c.type) continue;
+                std::vector<Instance*>& v = at[b].items;
+                auto k = small ? static_cast<size_t>(known.index_at(cx, cy)) : v.size();
+                if (k >= v.size() || v[k] != inst)
+                    k = static_cast<size_t>(std::find(v.begin(), v.end(), inst) - v.begin());
+                if (k == v.size()) break;
+                Instance* moved = v.back();
+                v[k] = moved;
+                v.pop_back();
+                GridSlot& m = moved->*slot_;
+                if (m.small()) m.index_at(cx, cy) = static_cast<int>(k);
+                if (v.empty()) {
+                    at[b] = std::move(at.back());
+                    at.pop_back();
+                }
+                break;
+            }
+        }
+    }
 }
 
 void SpatialGrid::place(Instance* inst, const Shape& box) {
     GridSlot& slot = inst->*slot_;
     const GridSlot next = cells_of(box);
-    if (slot.placed && slot.oversized == next.oversized &&
+    if (slot.placed && slot.type == inst->type && slot.oversized == next.oversized &&
         (next.oversized ||
          (slot.x0 == next.x0 && slot.y0 == next.y0 && slot.x1 == next.x1 && slot.y1 == next.y1)))
         return;
@@ -106,8 +142,13 @@ void SpatialGrid::remove(Instance* inst) {
     slot.placed = false;
 }
 
-void SpatialGrid::collect(const Shape& area, std::vector<Instance*>& out) const {
-    out.insert(out.end(), oversized_.begin(), oversized_.end());
+void SpatialGrid::collect(const Shape& area, std::vector<Instance*>& out,
+                          const std::vector<TypeId>* types) const {
+    auto wanted = [types](TypeId t) {
+        return !types || std::binary_search(types->begin(), types->end(), t);
+    };
+    for (Instance* i : oversized_)
+        if (wanted((i->*slot_).type)) out.push_back(i);
     if (nx_ == 0) return;
     const GridSlot q = cells_of(area);
     if (q.oversized) {
@@ -115,17 +156,23 @@ void SpatialGrid::collect(const Shape& area, std::vector<Instance*>& out) const 
         // the first cell of its own range.
         for (int cy = 0; cy < ny_; ++cy)
             for (int cx = 0; cx < nx_; ++cx)
-                for (Instance* i : cell(cx, cy))
-                    if ((i->*slot_).x0 == cx && (i->*slot_).y0 == cy) out.push_back(i);
+                for (const Bucket& b : cell(cx, cy)) {
+                    if (!wanted(b.type)) continue;
+                    for (Instance* i : b.items)
+                        if ((i->*slot_).x0 == cx && (i->*slot_).y0 == cy) out.push_back(i);
+                }
         return;
     }
     for (int cy = q.y0; cy <= q.y1; ++cy) {
         for (int cx = q.x0; cx <= q.x1; ++cx) {
-            for (Instance* i : cell(cx, cy)) {
-                // An instance that covers several cells is reported only in
-                // the first cell that both ranges share.
-                const GridSlot& s = i->*slot_;
-                if (cx == std::max(s.x0, q.x0) && cy == std::max(s.y0, q.y0)) out.push_back(i);
+            for (const Bucket& b : cell(cx, cy)) {
+                if (!wanted(b.type)) continue;
+                for (Instance* i : b.items) {
+                    // An instance that covers several cells is reported only
+                    // in the first cell that both ranges share.
+                    const GridSlot& s = i->*slot_;
+                    if (cx == std::max(s.x0, q.x0) && cy == std::max(s.y0, q.y0)) out.push_back(i);
+                }
             }
         }
     }

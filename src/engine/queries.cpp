@@ -56,6 +56,20 @@ void World::unplace(Instance* inst) const {
     solid_grid_.remove(inst);
 }
 
+void World::collect_of(const Shape& area, TypeId type, std::vector<Instance*>& out) const {
+    grid_.collect(area, out, &types_.descendants(type));
+}
+
+template <class Fn>
+bool World::any_near_of(const Shape& area, TypeId type, Fn fn) const {
+    flush();
+    scratch_.clear();
+    collect_of(area, type, scratch_);
+    for (Instance* b : scratch_)
+        if (b->alive && b->active && b->has_mask && fn(b)) return true;
+    return false;
+}
+
 void World::flush() const {
     for (Instance* inst : dirty_)
         if (inst->geometry_dirty) refresh(inst);
@@ -94,15 +108,16 @@ std::vector<Instance*> World::overlapping(const Shape& shape, TypeId type, const
                                           bool solid_only) const {
     std::vector<Instance*> out;
     if (!solid_only && !types_.has(type)) return out;
-    any_near(
-        shape,
-        [&](Instance* b) {
-            if (b != except && (solid_only ? b->solid : types_.is_a(b->type, type)) &&
-                overlap(shape, b->mask_shape))
-                out.push_back(b);
-            return false;
-        },
-        solid_only);
+    auto take = [&](Instance* b) {
+        if (b != except && (solid_only ? b->solid : types_.is_a(b->type, type)) &&
+            overlap(shape, b->mask_shape))
+            out.push_back(b);
+        return false;
+    };
+    if (solid_only)
+        any_near(shape, take, true);
+    else
+        any_near_of(shape, type, take);
     std::sort(out.begin(), out.end(),
               [](const Instance* a, const Instance* b) { return a->id < b->id; });
     return out;
@@ -118,7 +133,7 @@ bool World::place_free(const Instance* inst, double x, double y) const {
 bool World::place_meeting(const Instance* inst, double x, double y, TypeId type) const {
     auto m = mask_at(inst, x, y);
     if (!m || !types_.has(type)) return false;
-    return any_near(*m, [&](Instance* b) {
+    return any_near_of(*m, type, [&](Instance* b) {
         return b != inst && types_.is_a(b->type, type) && overlap(*m, b->mask_shape);
     });
 }
@@ -137,7 +152,7 @@ Instance* World::meeting(const Instance* inst, double x, double y, TypeId type) 
     auto m = mask_at(inst, x, y);
     if (!m || !types_.has(type)) return nullptr;
     First first;
-    any_near(*m, [&](Instance* b) {
+    any_near_of(*m, type, [&](Instance* b) {
         if (b != inst && types_.is_a(b->type, type) && overlap(*m, b->mask_shape)) first.offer(b);
         return false;
     });
@@ -147,7 +162,7 @@ Instance* World::meeting(const Instance* inst, double x, double y, TypeId type) 
 Instance* World::instance_position(double px, double py, TypeId type) const {
     if (!types_.has(type)) return nullptr;
     First first;
-    any_near(Shape::box(px, py, px, py), [&](Instance* b) {
+    any_near_of(Shape::box(px, py, px, py), type, [&](Instance* b) {
         if (types_.is_a(b->type, type) && contains(b->mask_shape, px, py)) first.offer(b);
         return false;
     });
@@ -160,7 +175,7 @@ Instance* World::collision_rectangle(double x1, double y1, double x2, double y2,
     const Shape area =
         Shape::box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
     First first;
-    any_near(area, [&](Instance* b) {
+    any_near_of(area, type, [&](Instance* b) {
         if (b != except && types_.is_a(b->type, type) && overlap(area, b->mask_shape))
             first.offer(b);
         return false;

@@ -61,6 +61,35 @@ void World::leave_room() {
     has_dead_ = false;
 }
 
+void World::set_placed_field(Instance* inst, const std::string& field, double value) {
+    static const std::pair<const char*, Field> kByName[] = {
+        {"hspeed", Field::hspeed},
+        {"vspeed", Field::vspeed},
+        {"speed", Field::speed},
+        {"direction", Field::direction},
+        {"gravity", Field::gravity},
+        {"gravity_direction", Field::gravity_direction},
+        {"friction", Field::friction},
+        {"image_index", Field::image_index},
+        {"image_speed", Field::image_speed},
+        {"image_xscale", Field::image_xscale},
+        {"image_yscale", Field::image_yscale},
+        {"image_angle", Field::image_angle},
+        {"image_blend", Field::image_blend},
+        {"image_alpha", Field::image_alpha},
+        {"depth", Field::depth},
+    };
+    if (field == "visible")
+        inst->visible = value != 0;
+    else if (field == "solid")
+        set_solid(inst, value != 0);
+    else if (field == "sprite")
+        set_sprite(inst, static_cast<SpriteId>(value));
+    else
+        for (const auto& [name, f] : kByName)
+            if (field == name) set(inst, f, value);
+}
+
 void World::enter_room(const RoomDef& def) {
     leave_room();
     room_ = def;
@@ -78,28 +107,7 @@ void World::enter_room(const RoomDef& def) {
         inst->x = inst->xprevious = p.x;
         inst->y = inst->yprevious = p.y;
         apply_type_defaults(inst, tdef, true);
-        for (const auto& [field, value] : p.fields) {
-            if (field == "visible")
-                inst->visible = value != 0;
-            else if (field == "solid")
-                inst->solid = value != 0;
-            else if (field == "image_xscale")
-                inst->image_xscale = value;
-            else if (field == "image_yscale")
-                inst->image_yscale = value;
-            else if (field == "image_angle")
-                inst->image_angle = value;
-            else if (field == "image_blend")
-                inst->image_blend = value;
-            else if (field == "image_alpha")
-                inst->image_alpha = value;
-            else if (field == "image_speed")
-                inst->image_speed = value;
-            else if (field == "image_index")
-                inst->image_index = value;
-            else if (field == "depth")
-                inst->depth = value;
-        }
+        for (const auto& [field, value] : p.fields) set_placed_field(inst, field, value);
         instances_.push_back(std::move(owned));
         by_id_.emplace(inst->id, inst);
         count_in(inst);

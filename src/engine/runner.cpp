@@ -126,7 +126,19 @@ Options parse_options(const std::vector<std::string>& args) {
 }
 
 std::string assets_dir() {
+    return assets_dir(program_dir());
+}
+
+std::string assets_dir(const std::string& program_dir) {
+    namespace fs = std::filesystem;
     if (const char* env = std::getenv("OSKARA_ASSETS"); env && *env) return env;
+    if (!program_dir.empty()) {
+        for (const char* beside : {"assets", "../share/oskara/assets"}) {
+            const fs::path p = (fs::path(program_dir) / beside).lexically_normal();
+            std::error_code ec;
+            if (fs::is_directory(p / "rooms", ec)) return p.string();
+        }
+    }
 #ifdef OSKARA_SOURCE_DIR
     return std::string(OSKARA_SOURCE_DIR) + "/assets";
 #else

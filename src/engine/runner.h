@@ -38,8 +38,13 @@ struct Options {
 Options parse_options(const std::vector<std::string>& args);
 std::string usage();
 
-// The assets folder: $OSKARA_ASSETS, or the source tree's assets/.
+// The assets folder: $OSKARA_ASSETS when set; else an assets folder that
+// holds rooms/ beside the program (program_dir/assets, or
+// program_dir/../share/oskara/assets as `cmake --install` lays it out);
+// else the source tree's assets/. program_dir defaults to the running
+// program's folder.
 std::string assets_dir();
+std::string assets_dir(const std::string& program_dir);
 
 // Builds the world, enters the start room and runs frames, headless or in a
 // window, until the frame limit, the game's end or the window's closing.

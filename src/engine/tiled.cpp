@@ -73,9 +73,84 @@ double prop_colour(const json& p, const std::string& file, const std::string& na
     return v;
 }
 
-const char* const kInstanceFields[] = {"visible",     "solid",       "image_xscale", "image_yscale",
-                                       "image_angle", "image_blend", "image_alpha",  "image_speed",
-                                       "image_index", "depth"};
+// The built-in fields a placed instance takes from its object's properties,
+// and the kind of value each must have.
+enum class FieldKind { Number, Flag, Colour, Sprite };
+struct InstanceField {
+    const char* name;
+    FieldKind kind;
+};
+const InstanceField kInstanceFields[] = {
+    {"hspeed", FieldKind::Number},       {"vspeed", FieldKind::Number},
+    {"speed", FieldKind::Number},        {"direction", FieldKind::Number},
+    {"gravity", FieldKind::Number},      {"gravity_direction", FieldKind::Number},
+    {"friction", FieldKind::Number},     {"sprite", FieldKind::Sprite},
+    {"image_index", FieldKind::Number},  {"image_speed", FieldKind::Number},
+    {"image_xscale", FieldKind::Number}, {"image_yscale", FieldKind::Number},
+    {"image_angle", FieldKind::Number},  {"image_blend", FieldKind::Colour},
+    {"image_alpha", FieldKind::Number},  {"visible", FieldKind::Flag},
+    {"solid", FieldKind::Flag},          {"depth", FieldKind::Number},
+};
+
+// A hex digit's value, or -1.
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The value of an object property for a built-in field, as the placed
+// instance keeps it (a sprite as its catalogue number), or refuse naming the
+// file, the object and the property.
+double instance_field(const InstanceField& f, const json& p, const std::string& file,
+                      const std::string& where, const Catalog& catalog) {
+    const json& v = p.at("value");
+    const std::string what = where + ": property '" + f.name + "'";
+    switch (f.kind) {
+        case FieldKind::Number:
+            if (!v.is_number()) refuse(file, what + " must be a number");
+            return v.get<double>();
+        case FieldKind::Flag:
+            if (v.is_boolean()) return v.get<bool>() ? 1.0 : 0.0;
+            if (v.is_number()) return v.get<double>() != 0 ? 1.0 : 0.0;
+            refuse(file, what + " must be a boolean");
+        case FieldKind::Colour: {
+            if (v.is_number()) {
+                const double c = v.get<double>();
+                if (!(c >= 0 && c <= 16777215))
+                    refuse(file, what + " must be a colour from 0 to 16777215");
+                return c;
+            }
+            // The editor's colour type: "#rrggbb" or "#aarrggbb" (the alpha
+            // is the instance's image_alpha, not part of its blend).
+            const std::string text = v.is_string() ? v.get<std::string>() : "";
+            if ((text.size() == 7 || text.size() == 9) && text[0] == '#') {
+                const size_t at = text.size() - 6;
+                int rgb[3] = {0, 0, 0};
+                bool ok = true;
+                for (int k = 0; k < 3; ++k) {
+                    const int hi = hex_digit(text[at + 2 * static_cast<size_t>(k)]);
+                    const int lo = hex_digit(text[at + 2 * static_cast<size_t>(k) + 1]);
+                    ok = ok && hi >= 0 && lo >= 0;
+                    rgb[k] = hi * 16 + lo;
+                }
+                for (size_t k = 1; k < at; ++k) ok = ok && hex_digit(text[k]) >= 0;
+                if (ok) return rgb[0] + rgb[1] * 256.0 + rgb[2] * 65536.0;
+            }
+            refuse(file, what + " must be a colour (a number from 0 to 16777215 or #rrggbb)");
+        }
+        case FieldKind::Sprite: {
+            if (!v.is_string()) refuse(file, what + " must be a sprite's name");
+            const int s = catalog.sprites.find(v.get<std::string>());
+            if (s == kNoSprite)
+                refuse(file,
+                       what + " names the unknown sprite '" + shown(v.get<std::string>()) + "'");
+            return s;
+        }
+    }
+    refuse(file, what + " is of no known kind");
+}
 
 void map_property(RoomDef& room, const std::string& name, const json& p, const std::string& file,
                   const Catalog& catalog) {
@@ -161,7 +236,7 @@ void map_property(RoomDef& room, const std::string& name, const json& p, const s
 }
 
 void read_layers(const json& layers, RoomDef& room, const std::string& file, const Types& types,
-                 int depth = 0) {
+                 const Catalog& catalog, int depth = 0) {
     if (!layers.is_array()) refuse(file, "'layers' is not a list");
     for (const json& layer : layers) {
         if (!layer.is_object() || !layer.contains("type") || !layer["type"].is_string())
@@ -172,7 +247,7 @@ void read_layers(const json& layers, RoomDef& room, const std::string& file, con
             if (depth >= kMaxGroupDepth)
                 refuse(file,
                        "group layers nested more than " + std::to_string(kMaxGroupDepth) + " deep");
-            read_layers(layer["layers"], room, file, types, depth + 1);
+            read_layers(layer["layers"], room, file, types, catalog, depth + 1);
             continue;
         }
         if (kind != "objectgroup") continue;  // tile and image layers carry no instances
@@ -200,13 +275,11 @@ void read_layers(const json& layers, RoomDef& room, const std::string& file, con
             placed.x = number(obj, "x", file, where);
             placed.y = number(obj, "y", file, where);
             each_property(obj, file, where, [&](const std::string& name, const json& p) {
-                const bool known =
-                    std::any_of(std::begin(kInstanceFields), std::end(kInstanceFields),
-                                [&](const char* f) { return name == f; });
-                if (!known) refuse(file, where + ": unknown property '" + shown(name) + "'");
-                placed.fields.emplace_back(name, name == "image_blend"
-                                                     ? prop_colour(p, file, name)
-                                                     : prop_number(p, file, name));
+                const auto f = std::find_if(std::begin(kInstanceFields), std::end(kInstanceFields),
+                                            [&](const InstanceField& k) { return name == k.name; });
+                if (f == std::end(kInstanceFields))
+                    refuse(file, where + ": unknown property '" + shown(name) + "'");
+                placed.fields.emplace_back(name, instance_field(*f, p, file, where, catalog));
             });
             room.placed.push_back(std::move(placed));
         }
@@ -240,7 +313,7 @@ RoomDef parse_tiled_room(const std::string& text, const std::string& name, const
             map_property(room, pname, p, file, catalog);
         });
         if (!map.contains("layers")) refuse(file, "the map has no 'layers'");
-        read_layers(map["layers"], room, file, types);
+        read_layers(map["layers"], room, file, types, catalog);
     } catch (const json::exception& e) {
         refuse(file, "malformed map: " + json_why(e));
     }

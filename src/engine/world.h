@@ -261,7 +261,7 @@ class World {
     void motion_step(Instance* inst);
     void path_step(Instance* inst);
     void collide(Instance* a, const Resolved::Collision& kind, InstanceId limit,
-                 std::vector<Instance*>& near, bool& gathered);
+                 std::vector<Instance*>& near);
 
     // The geometry index: instances whose mask may have changed wait on
     // dirty_ until the next query brings the grid and their masks up to date.
@@ -270,6 +270,12 @@ class World {
     void flush() const;
     template <class Fn>
     bool any_near(const Shape& area, Fn fn, bool solid_only = false) const;
+    // The same among the instances of `type` (and its descendants) only.
+    template <class Fn>
+    bool any_near_of(const Shape& area, TypeId type, Fn fn) const;
+    // Appends the instances of `type` (and its descendants) whose boxes may
+    // overlap `area`, each once.
+    void collect_of(const Shape& area, TypeId type, std::vector<Instance*>& out) const;
     // The per-type index: for each type, its own live instances in creation
     // order; entries of instances that left (holes) are dropped lazily.
     struct TypeList {
@@ -286,6 +292,8 @@ class World {
     void unplace(Instance* inst) const;
     double max_travel(double max) const;
     void enter_room(const RoomDef& room);
+    // One built-in field of a placed instance, as the room file gave it.
+    void set_placed_field(Instance* inst, const std::string& field, double value);
     void leave_room();
     void compact();
     void locate_mouse();

@@ -193,4 +193,101 @@ TEST_F(LoaderTest, PlacedFieldsApplyBeforeCreationAndFollowedViewTracks) {
     EXPECT_EQ(h.count(wanderer), 2);
 }
 
+// Every built-in field an object property may set, seen by the creation
+// handler already set.
+TEST_F(LoaderTest, EveryBuiltInFieldOfAPlacedInstanceIsTakenFromItsObject) {
+    struct Seen {
+        double hspeed, vspeed, gravity, gravity_direction, friction, image_index, image_speed,
+            image_xscale, image_yscale, image_angle, image_blend, image_alpha, depth;
+        int sprite;
+        bool visible, solid;
+    };
+    std::vector<Seen> seen;
+    h.world.types().define(wanderer).on_create([&](eng::Self& s) {
+        seen.push_back({s.hspeed, s.vspeed, s.gravity, s.gravity_direction, s.friction,
+                        s.image_index, s.image_speed, s.image_xscale, s.image_yscale, s.image_angle,
+                        s.image_blend, s.image_alpha, s.depth, s.sprite(), s.visible(), s.solid()});
+    });
+    eng::RoomDef r = parse(R"({"width": 20, "height": 15, "tilewidth": 32, "tileheight": 32,
+      "layers": [{"type": "objectgroup", "objects": [
+        {"id": 1, "type": "TESTWANDERER", "x": 10, "y": 20, "properties": [
+          {"name": "hspeed", "type": "float", "value": 3},
+          {"name": "vspeed", "type": "int", "value": -4},
+          {"name": "gravity", "type": "float", "value": 0.5},
+          {"name": "gravity_direction", "type": "int", "value": 450},
+          {"name": "friction", "type": "float", "value": 0.25},
+          {"name": "sprite", "type": "string", "value": "box32"},
+          {"name": "image_index", "type": "int", "value": 2},
+          {"name": "image_speed", "type": "float", "value": 0.5},
+          {"name": "image_xscale", "type": "float", "value": -1},
+          {"name": "image_yscale", "type": "float", "value": 2},
+          {"name": "image_angle", "type": "int", "value": 90},
+          {"name": "image_blend", "type": "color", "value": "#ff102030"},
+          {"name": "image_alpha", "type": "float", "value": 0.5},
+          {"name": "visible", "type": "bool", "value": false},
+          {"name": "solid", "type": "bool", "value": true},
+          {"name": "depth", "type": "int", "value": -7}]},
+        {"id": 2, "type": "TESTWANDERER", "x": 0, "y": 0, "properties": [
+          {"name": "speed", "type": "float", "value": 2},
+          {"name": "direction", "type": "int", "value": 90}]}]}]})");
+    h.world.rooms().add(r);
+    ASSERT_TRUE(h.world.start("ROOM"));
+    ASSERT_EQ(seen.size(), 2u);
+    const Seen& a = seen[0];
+    EXPECT_EQ(a.hspeed, 3);
+    EXPECT_EQ(a.vspeed, -4);
+    EXPECT_EQ(a.gravity, 0.5);
+    EXPECT_EQ(a.gravity_direction, 90);
+    EXPECT_EQ(a.friction, 0.25);
+    EXPECT_EQ(a.sprite, h.box32);
+    EXPECT_EQ(a.image_index, 2);
+    EXPECT_EQ(a.image_speed, 0.5);
+    EXPECT_EQ(a.image_xscale, -1);
+    EXPECT_EQ(a.image_yscale, 2);
+    EXPECT_EQ(a.image_angle, 90);
+    EXPECT_EQ(a.image_blend, 0x302010);  // red in the low byte
+    EXPECT_EQ(a.image_alpha, 0.5);
+    EXPECT_FALSE(a.visible);
+    EXPECT_TRUE(a.solid);
+    EXPECT_EQ(a.depth, -7);
+    EXPECT_NEAR(seen[1].vspeed, -2, 1e-9);  // speed 2 upward
+    EXPECT_NEAR(seen[1].hspeed, 0, 1e-9);
+}
+
+TEST_F(LoaderTest, AnInstanceFieldOfTheWrongKindIsRefusedNamingObjectAndProperty) {
+    const struct {
+        const char* property;
+        const char* reason;
+    } cases[] = {
+        {R"({"name": "hspeed", "type": "string", "value": "fast"})",
+         "object 7: property 'hspeed' must be a number"},
+        {R"({"name": "depth", "type": "bool", "value": true})",
+         "object 7: property 'depth' must be a number"},
+        {R"({"name": "visible", "type": "string", "value": "yes"})",
+         "object 7: property 'visible' must be a boolean"},
+        {R"({"name": "sprite", "type": "int", "value": 3})",
+         "object 7: property 'sprite' must be a sprite's name"},
+        {R"({"name": "sprite", "type": "string", "value": "nosuchsprite"})",
+         "object 7: property 'sprite' names the unknown sprite 'nosuchsprite'"},
+        {R"({"name": "image_blend", "type": "color", "value": "#12zz5678"})",
+         "object 7: property 'image_blend' must be a colour"},
+        {R"({"name": "image_blend", "type": "string", "value": "red"})",
+         "object 7: property 'image_blend' must be a colour"},
+        {R"({"name": "gravity_dir", "type": "int", "value": 270})",
+         "object 7: unknown property 'gravity_dir'"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parse(std::string(R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1,
+              "layers": [{"type": "objectgroup", "objects": [{"id": 7, "type": "TESTWANDERER",
+              "x": 0, "y": 0, "properties": [)") +
+                  c.property + "]}]}]}");
+            ADD_FAILURE() << "accepted: " << c.property;
+        } catch (const eng::LoadError& e) {
+            EXPECT_NE(e.message.find("room.tmj: "), std::string::npos) << e.message;
+            EXPECT_NE(e.message.find(c.reason), std::string::npos) << e.message;
+        }
+    }
+}
+
 }  // namespace

@@ -146,3 +146,36 @@ TEST(Runner, SetAppliesBeforeTheStartRoom) {
 }
 
 }  // namespace
+
+// Where the game looks for its assets: the variable, then a folder beside
+// the program (as built there, or as installed), then the source tree.
+TEST(Runner, AssetsAreFoundBesideTheProgramUnlessTheVariableSaysWhere) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "oskara_assets_dir_test";
+    fs::remove_all(root);
+    fs::create_directories(root / "flat" / "assets" / "rooms");
+    fs::create_directories(root / "prefix" / "bin");
+    fs::create_directories(root / "prefix" / "share" / "oskara" / "assets" / "rooms");
+    fs::create_directories(root / "bare" / "assets");  // no rooms: not an assets folder
+    const std::string source = OSKARA_SOURCE_DIR "/assets";
+    const char* before = std::getenv("OSKARA_ASSETS");
+    const std::string kept = before ? before : "";
+    unsetenv("OSKARA_ASSETS");
+    const struct {
+        fs::path program;
+        std::string expected;
+    } cases[] = {
+        {root / "flat", (root / "flat" / "assets").string()},
+        {root / "prefix" / "bin", (root / "prefix" / "share" / "oskara" / "assets").string()},
+        {root / "bare", source},
+        {"", source},
+    };
+    for (const auto& c : cases) EXPECT_EQ(eng::assets_dir(c.program.string()), c.expected);
+    setenv("OSKARA_ASSETS", "/somewhere/else", 1);
+    EXPECT_EQ(eng::assets_dir((root / "flat").string()), "/somewhere/else");
+    if (before)
+        setenv("OSKARA_ASSETS", kept.c_str(), 1);
+    else
+        unsetenv("OSKARA_ASSETS");
+    fs::remove_all(root);
+}

@@ -106,7 +106,10 @@ std::vector<InstanceId> ids(const std::vector<Instance*>& v) {
     return out;
 }
 
-TEST(SpatialIndex, QueriesAgreeWithAPlainScanThroughRandomChanges) {
+// In a room too large for a cell each 64 pixels the far cells are shared;
+// `more_kinds` further children of BASE make a query for BASE look through
+// many types' lists in a cell.
+void agree_with_a_plain_scan(double room_w, double room_h, int more_kinds) {
     test::Harness h;
     auto& sprites = h.world.catalog().sprites;
     const eng::SpriteId tall = h.add_sprite("tall", 8, 40, 1, 4, 40);
@@ -131,7 +134,9 @@ TEST(SpatialIndex, QueriesAgreeWithAPlainScanThroughRandomChanges) {
     const TypeId wall = h.type("WALL").sprite(h.box32).solid().id();
     const TypeId ghost = h.type("GHOST").mask(h.box16).id();  // no sprite, the type's mask
     const TypeId point = h.type("POINT").id();                // no mask at all
-    const std::vector<TypeId> kinds = {base, a, b, sub, wall, ghost, point};
+    std::vector<TypeId> kinds = {base, a, b, sub, wall, ghost, point};
+    for (int k = 0; k < more_kinds; ++k)
+        kinds.push_back(h.type("KIN" + std::to_string(k)).parent(base).sprite(h.box32).id());
     h.world.types().define(a).on_collision(
         base, [&](Self& self, Self& other) { met.emplace_back(self.id(), other.id()); });
     // Sees the positions of the collision phase: nothing moves in between.
@@ -147,7 +152,7 @@ TEST(SpatialIndex, QueriesAgreeWithAPlainScanThroughRandomChanges) {
                                    }
                                })
                                .id();
-    h.room("TESTROOM", 1000, 800);
+    h.room("TESTROOM", room_w, room_h);
     h.start();
     h.make(watcher);
 
@@ -280,6 +285,17 @@ TEST(SpatialIndex, QueriesAgreeWithAPlainScanThroughRandomChanges) {
                 EXPECT_EQ(cached->bottom, fresh->bottom);
             }
         }
+    }
+}
+
+TEST(SpatialIndex, QueriesAgreeWithAPlainScanThroughRandomChanges) {
+    const struct {
+        double w, h;
+        int more_kinds;
+    } rooms[] = {{1000, 800, 0}, {400000, 300000, 9}};
+    for (const auto& r : rooms) {
+        SCOPED_TRACE(testing::Message() << "room " << r.w << " x " << r.h);
+        agree_with_a_plain_scan(r.w, r.h, r.more_kinds);
     }
 }
 

@@ -2,6 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define OSKARA_AVX2 1
+#endif
 
 #include "engine/core.h"
 
@@ -9,8 +17,13 @@ namespace eng {
 
 namespace {
 
+// v rounded half away from zero into 0..255 (NaN gives 0).
 std::uint8_t byte(double v) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+    if (!(v > 0)) return 0;
+    if (v >= 255) return 255;
+    auto r = static_cast<int>(v);
+    if (v - r >= 0.5) ++r;  // exact: v - r is v's fraction
+    return static_cast<std::uint8_t>(r);
 }
 
 // The first pixel whose centre lies at or after canvas coordinate v, kept
@@ -38,6 +51,164 @@ int alpha256(double a) {
 Rgba scaled_alpha(Rgba c, double cover) {
     c.a = byte(c.a * std::clamp(cover, 0.0, 1.0));
     return c;
+}
+
+constexpr Rgba kUntinted{255, 255, 255, 255};
+
+// A picture's pixel under a tint: each colour times the tint's, rounded down.
+Rgba tinted(Rgba p, Rgba tint) {
+    p.r = static_cast<std::uint8_t>(p.r * tint.r / 255);
+    p.g = static_cast<std::uint8_t>(p.g * tint.g / 255);
+    p.b = static_cast<std::uint8_t>(p.b * tint.b / 255);
+    return p;
+}
+
+// n pixels of s, tinted, over d, alpha scaled by ka / 256, whatever d holds.
+void over_any(Rgba* d, const Rgba* s, int n, int ka, Rgba tint) {
+    if (!(tint == kUntinted)) {
+        for (int i = 0; i < n; ++i) {
+            if (s[i].a == 0) continue;
+            Rgba p = tinted(s[i], tint);
+            if (ka < 256) p.a = static_cast<std::uint8_t>(p.a * ka / 256);
+            blend_over(d[i], p);
+        }
+        return;
+    }
+    if (ka >= 256) {
+        for (int i = 0; i < n;) {
+            const std::uint8_t a = s[i].a;
+            if (a == 255) {  // an opaque run is copied whole
+                int j = i + 1;
+                while (j < n && s[j].a == 255) ++j;
+                std::memcpy(d + i, s + i, static_cast<size_t>(j - i) * sizeof(Rgba));
+                i = j;
+            } else {
+                blend_over(d[i], s[i]);
+                ++i;
+            }
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        Rgba p = s[i];
+        p.a = static_cast<std::uint8_t>(p.a * ka / 256);
+        blend_over(d[i], p);
+    }
+}
+
+// The same over opaque pixels, which stay opaque. blend_over's formula for an
+// opaque destination, (s * a + d * (255 - a) + 127) / 255 per channel, gives
+// d for a = 0 and s for a = 255, so it needs no case by case.
+void over_opaque(Rgba* d, const Rgba* s, int n, int ka, Rgba tint) {
+    const bool plain = tint == kUntinted;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c255 = _mm_set1_epi16(255), c127 = _mm_set1_epi16(127), one = _mm_set1_epi16(1),
+                  k = _mm_set1_epi16(static_cast<short>(ka));
+    const __m128i alpha_bytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i tint16 = _mm_set_epi16(255, tint.b, tint.g, tint.r, 255, tint.b, tint.g, tint.r);
+    // x / 255 for x below 65281: (x + 1 + (x >> 8)) >> 8.
+    auto div255 = [&](__m128i x) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
+    // Two pixels as 16-bit lanes.
+    auto blend2 = [&](__m128i sv, __m128i dv) {
+        if (!plain) sv = div255(_mm_mullo_epi16(sv, tint16));
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xFF), 0xFF);
+        if (ka < 256) a = _mm_srli_epi16(_mm_mullo_epi16(a, k), 8);
+        const __m128i x = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(sv, a), _mm_mullo_epi16(dv, _mm_sub_epi16(c255, a))),
+            c127);
+        return div255(x);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const int alphas = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(sv, alpha_bytes), zero));
+        if ((alphas & 0x8888) == 0x8888) continue;  // all four see-through
+        if (ka >= 256 && plain &&
+            (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(sv, _mm_set1_epi32(0x00FFFFFF)),
+                                              _mm_set1_epi8(-1))) == 0xFFFF)) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sv);  // all four opaque
+            continue;
+        }
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i lo = blend2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+        const __m128i hi = blend2(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_or_si128(_mm_packus_epi16(lo, hi), alpha_bytes));
+    }
+#endif
+    for (; i < n; ++i) {
+        const Rgba p = plain ? s[i] : tinted(s[i], tint);
+        const int a = ka < 256 ? p.a * ka / 256 : p.a, r = 255 - a;
+        Rgba& q = d[i];
+        q.r = static_cast<std::uint8_t>((p.r * a + q.r * r + 127) / 255);
+        q.g = static_cast<std::uint8_t>((p.g * a + q.g * r + 127) / 255);
+        q.b = static_cast<std::uint8_t>((p.b * a + q.b * r + 127) / 255);
+    }
+}
+
+#if defined(OSKARA_AVX2)
+// over_opaque eight pixels at a time, on processors that have AVX2. Its
+// unpacking and packing work within 128-bit halves, which undo each other.
+__attribute__((target("avx2"), always_inline)) inline __m256i div255_avx2(__m256i x) {
+    const __m256i one = _mm256_set1_epi16(1);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)),
+                             8);
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i blend_avx2(__m256i sv, __m256i dv,
+                                                                         int ka, bool plain,
+                                                                         __m256i tint16) {
+    if (!plain) sv = div255_avx2(_mm256_mullo_epi16(sv, tint16));
+    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sv, 0xFF), 0xFF);
+    if (ka < 256)
+        a = _mm256_srli_epi16(_mm256_mullo_epi16(a, _mm256_set1_epi16(static_cast<short>(ka))), 8);
+    const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    const __m256i x =
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sv, a), _mm256_mullo_epi16(dv, inv)),
+                         _mm256_set1_epi16(127));
+    return div255_avx2(x);
+}
+
+__attribute__((target("avx2"))) int over_opaque_avx2(Rgba* d, const Rgba* s, int n, int ka,
+                                                     Rgba tint) {
+    const bool plain = tint == kUntinted;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha_bytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i tint16 =
+        _mm256_setr_epi16(tint.r, tint.g, tint.b, 255, tint.r, tint.g, tint.b, 255, tint.r, tint.g,
+                          tint.b, 255, tint.r, tint.g, tint.b, 255);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i alphas = _mm256_and_si256(sv, alpha_bytes);
+        if (_mm256_testz_si256(alphas, alphas)) continue;  // all eight see-through
+        if (ka >= 256 && plain &&
+            _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, alpha_bytes)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sv);  // all eight opaque
+            continue;
+        }
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i lo = blend_avx2(_mm256_unpacklo_epi8(sv, zero),
+                                      _mm256_unpacklo_epi8(dv, zero), ka, plain, tint16);
+        const __m256i hi = blend_avx2(_mm256_unpackhi_epi8(sv, zero),
+                                      _mm256_unpackhi_epi8(dv, zero), ka, plain, tint16);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            _mm256_or_si256(_mm256_packus_epi16(lo, hi), alpha_bytes));
+    }
+    return i;
+}
+
+bool has_avx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+#endif
+
+bool all_opaque(const Image& img) {
+    return std::all_of(img.px.begin(), img.px.end(), [](Rgba p) { return p.a == 255; });
 }
 
 }  // namespace
@@ -71,16 +242,52 @@ Image::Image(int width, int height, Rgba fill)
       h(std::max(height, 0)),
       px(static_cast<size_t>(w) * static_cast<size_t>(h), fill) {}
 
-Canvas::Canvas(int width, int height, Rgba fill) : img_(width, height, fill) {
+Canvas::Canvas(int width, int height, Rgba fill)
+    : img_(width, height, fill), opaque_(fill.a == 255) {
     reset_clip();
 }
 
-Canvas::Canvas(Image image) : img_(std::move(image)) {
+Canvas::Canvas(Image image) : img_(std::move(image)), opaque_(all_opaque(img_)) {
     reset_clip();
 }
 
 void Canvas::clear(Rgba c) {
-    std::fill(img_.px.begin(), img_.px.end(), c);
+    // The first pixel, then ever longer copies of what is filled.
+    const size_t n = img_.px.size();
+    if (n > 0) img_.px[0] = c;
+    for (size_t done = 1; done < n;) {
+        const size_t more = std::min(done, n - done);
+        std::memcpy(&img_.px[done], img_.px.data(), more * sizeof(Rgba));
+        done += more;
+    }
+    opaque_ = c.a == 255;
+}
+
+void Canvas::fill_span(Rgba* d, int n, Rgba c) {
+    if (n <= 0 || c.a == 0) return;
+    if (c.a == 255) {
+        std::fill(d, d + n, c);
+        return;
+    }
+    if (solid_.size() < static_cast<size_t>(n) || !(solid_[0] == c))
+        solid_.assign(std::max(static_cast<size_t>(n), solid_.size()), c);
+    span(d, solid_.data(), n, 256, kUntinted);
+}
+
+void Canvas::span(Rgba* d, const Rgba* s, int n, int ka, Rgba tint) const {
+    if (opaque_) {
+#if defined(OSKARA_AVX2)
+        if (has_avx2() && n >= 8) {
+            const int done = over_opaque_avx2(d, s, n, ka, tint);
+            d += done;
+            s += done;
+            n -= done;
+        }
+#endif
+        over_opaque(d, s, n, ka, tint);
+        return;
+    }
+    over_any(d, s, n, ka, tint);
 }
 
 void Canvas::set_clip(PixelRect r) {
@@ -101,11 +308,7 @@ void Canvas::fill_rect(double x1, double y1, double x2, double y2, Rgba c) {
     if (Y2 < Y1) std::swap(Y1, Y2);
     const int i0 = first_px(X1, clip_.x0, clip_.x1), i1 = first_px(X2, clip_.x0, clip_.x1);
     const int j0 = first_px(Y1, clip_.y0, clip_.y1), j1 = first_px(Y2, clip_.y0, clip_.y1);
-    if (c.a == 0) return;
-    for (int j = j0; j < j1; ++j) {
-        Rgba* r = row(j);
-        for (int i = i0; i < i1; ++i) blend_over(r[i], c);
-    }
+    for (int j = j0; j < j1; ++j) fill_span(row(j) + i0, i1 - i0, c);
 }
 
 void Canvas::outline_rect(double x1, double y1, double x2, double y2, Rgba c, double thickness) {
@@ -131,11 +334,9 @@ void Canvas::gradient(double x1, double y1, double x2, double y2, Rgba top, Rgba
     // The first and last rows of the whole rectangle, clip or not.
     const int first = first_px(Y1, -1000000000, 1000000000);
     const int last = first_px(Y2, -1000000000, 1000000000) - 1;
-    const double span = std::max(1, last - first);
+    const double rows = std::max(1, last - first);
     for (int j = j0; j < j1; ++j) {
-        const Rgba c = mix(top, bottom, (j - first) / span);
-        Rgba* r = row(j);
-        for (int i = i0; i < i1; ++i) blend_over(r[i], c);
+        fill_span(row(j) + i0, i1 - i0, mix(top, bottom, (j - first) / rows));
     }
 }
 
@@ -184,16 +385,47 @@ void Canvas::fill_ellipse(double ecx, double ecy, double rx, double ry, Rgba c, 
     const int j1 = first_px(Y + RY + 1, clip_.y0, clip_.y1);
     const double rmin = std::min(RX, RY);
     soft = std::clamp(soft, 0.0, 1.0);
+    // A pixel is drawn while d < outer; at d <= inner it takes c as it is.
+    // The columns searched in a row keep a pixel's margin on either bound.
+    const double outer = 1 + 0.5 / rmin;
+    const double inner = std::min(1 - 0.5 / rmin, soft > 0 ? 1 - soft : 1.0);
+    std::vector<double> nx2(static_cast<size_t>(std::max(i1 - i0, 0)));
+    for (int i = i0; i < i1; ++i) {
+        const double nx = (i + 0.5 - X) / RX;
+        nx2[static_cast<size_t>(i - i0)] = nx * nx;
+    }
+    std::vector<Rgba> edge;
     for (int j = j0; j < j1; ++j) {
         const double ny = (j + 0.5 - Y) / RY;
+        const double reach = outer * outer - ny * ny;
+        if (reach < -1e-6) continue;
+        const double half = RX * std::sqrt(std::max(reach, 0.0)) + 1;
+        const int a0 = std::max(i0, first_px(X - half, clip_.x0, clip_.x1));
+        const int a1 = std::min(i1, first_px(X + half, clip_.x0, clip_.x1));
+        int b0 = a1, b1 = a1;  // the columns that surely take c whole
+        if (inner > 0 && inner * inner - ny * ny > 0) {
+            const double in = RX * std::sqrt(inner * inner - ny * ny) - 1;
+            if (in > 0) {
+                b0 = std::clamp(first_px(X - in, clip_.x0, clip_.x1), a0, a1);
+                b1 = std::clamp(first_px(X + in, clip_.x0, clip_.x1), b0, a1);
+            }
+        }
         Rgba* r = row(j);
-        for (int i = i0; i < i1; ++i) {
-            const double nx = (i + 0.5 - X) / RX;
-            const double d = std::sqrt(nx * nx + ny * ny);
-            double cover = (1 - d) * rmin + 0.5;
-            if (cover <= 0) continue;
-            if (soft > 0 && d > 1 - soft) cover = std::min(cover, (1 - d) / soft);
-            blend_over(r[i], scaled_alpha(c, cover));
+        fill_span(r + b0, b1 - b0, c);
+        // The edge pixels on either side get their cover in `edge`, then are
+        // blended as one span.
+        for (const auto& [e0, e1] : {std::pair{a0, b0}, std::pair{b1, a1}}) {
+            if (e0 >= e1) continue;
+            edge.resize(static_cast<size_t>(e1 - e0));
+            for (int i = e0; i < e1; ++i) {
+                const double d = std::sqrt(nx2[static_cast<size_t>(i - i0)] + ny * ny);
+                double cover = (1 - d) * rmin + 0.5;
+                if (soft > 0 && d > 1 - soft) cover = std::min(cover, (1 - d) / soft);
+                Rgba p = c;
+                p.a = cover <= 0 ? 0 : scaled_alpha(c, cover).a;
+                edge[static_cast<size_t>(i - e0)] = p;
+            }
+            span(r + e0, edge.data(), e1 - e0, 256, kUntinted);
         }
     }
 }
@@ -224,7 +456,7 @@ void Canvas::fill_polygon(const std::vector<Point>& points, Rgba c) {
         for (size_t k = 0; k + 1 < xs.size(); k += 2) {
             const int i0 = first_px(xs[k], clip_.x0, clip_.x1);
             const int i1 = first_px(xs[k + 1], clip_.x0, clip_.x1);
-            for (int i = i0; i < i1; ++i) blend_over(r[i], c);
+            fill_span(r + i0, i1 - i0, c);
         }
     }
 }
@@ -277,18 +509,17 @@ void Canvas::blit(const Image& src, PixelRect from, const Placement& at) {
     if (s == 0) {
         // Unturned: each column and each row maps to one source column and row.
         std::vector<int> col(static_cast<size_t>(i1 - i0));
-        for (int i = i0; i < i1; ++i)
-            col[static_cast<size_t>(i - i0)] = floor_px(source(i + 0.5, 0).x);
+        for (int i = i0; i < i1; ++i) {
+            const int u = floor_px(source(i + 0.5, 0).x);
+            col[static_cast<size_t>(i - i0)] = u >= 0 && u < fw ? from.x0 + u : -1;
+        }
+        const std::vector<Segment> runs = segments(col, i0);
+        std::vector<Rgba> gathered;
         for (int j = j0; j < j1; ++j) {
             const int v = floor_px(source(0, j + 0.5).y);
             if (v < 0 || v >= fh) continue;
-            const Rgba* srow =
-                &src.px[static_cast<size_t>(from.y0 + v) * static_cast<size_t>(src.w)];
-            Rgba* d = row(j);
-            for (int i = i0; i < i1; ++i) {
-                const int u = col[static_cast<size_t>(i - i0)];
-                if (u >= 0 && u < fw) put(d[i], srow[from.x0 + u]);
-            }
+            draw_row(row(j), &src.px[static_cast<size_t>(from.y0 + v) * static_cast<size_t>(src.w)],
+                     col, i0, runs, ka, at.tint, gathered);
         }
         return;
     }
@@ -318,21 +549,62 @@ void Canvas::tile(const Image& src, double x, double y, bool tile_h, bool tile_v
             u = -1;
         col[static_cast<size_t>(i - clip_.x0)] = u;
     }
+    const std::vector<Segment> runs = segments(col, clip_.x0);
+    std::vector<Rgba> gathered;
     for (int j = clip_.y0; j < clip_.y1; ++j) {
         int v = floor_px((j + 0.5 - tf_.oy) / tf_.sy - y);
         if (tile_v)
             v = wrap(v, src.h);
         else if (v < 0 || v >= src.h)
             continue;
-        const Rgba* srow = &src.px[static_cast<size_t>(v) * static_cast<size_t>(src.w)];
-        Rgba* d = row(j);
-        for (int i = clip_.x0; i < clip_.x1; ++i) {
-            const int u = col[static_cast<size_t>(i - clip_.x0)];
-            if (u < 0) continue;
-            Rgba p = srow[u];
-            if (ka < 256) p.a = static_cast<std::uint8_t>(p.a * ka / 256);
-            blend_over(d[i], p);
+        draw_row(row(j), &src.px[static_cast<size_t>(v) * static_cast<size_t>(src.w)], col,
+                 clip_.x0, runs, ka, kUntinted, gathered);
+    }
+}
+
+std::vector<Canvas::Segment> Canvas::segments(const std::vector<int>& col, int first) {
+    std::vector<Segment> out;
+    const int n = static_cast<int>(col.size());
+    for (int k = 0; k < n;) {
+        if (col[static_cast<size_t>(k)] < 0) {
+            ++k;
+            continue;
         }
+        int e = k + 1;
+        while (e < n && col[static_cast<size_t>(e)] >= 0) ++e;
+        // Within [k, e) every column has a source pixel. Long runs of
+        // columns that follow each other in the source are drawn straight
+        // from it; the rest (a stretched or mirrored picture) is gathered.
+        int loose = k;  // start of the columns not yet given to a segment
+        for (int m = k; m < e;) {
+            int t = m + 1;
+            while (t < e && col[static_cast<size_t>(t)] == col[static_cast<size_t>(t - 1)] + 1) ++t;
+            if (t - m >= 16) {
+                if (loose < m) out.push_back({first + loose, first + m, false});
+                out.push_back({first + m, first + t, true});
+                loose = t;
+            }
+            m = t;
+        }
+        if (loose < e) out.push_back({first + loose, first + e, false});
+        k = e;
+    }
+    return out;
+}
+
+void Canvas::draw_row(Rgba* d, const Rgba* srow, const std::vector<int>& col, int first,
+                      const std::vector<Segment>& runs, int ka, Rgba tint,
+                      std::vector<Rgba>& gathered) const {
+    for (const Segment& r : runs) {
+        const int n = r.x1 - r.x0;
+        const int* c = &col[static_cast<size_t>(r.x0 - first)];
+        if (r.straight) {
+            span(d + r.x0, srow + c[0], n, ka, tint);
+            continue;
+        }
+        gathered.resize(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) gathered[static_cast<size_t>(k)] = srow[c[k]];
+        span(d + r.x0, gathered.data(), n, ka, tint);
     }
 }
 

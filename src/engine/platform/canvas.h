@@ -76,8 +76,16 @@ class Canvas {
     int width() const { return img_.w; }
     int height() const { return img_.h; }
     const Image& image() const { return img_; }
-    Image& image() { return img_; }
-    Image take() { return std::move(img_); }
+    // The pixels to change by hand (the canvas then no longer counts on
+    // their being opaque).
+    Image& image() {
+        opaque_ = false;
+        return img_;
+    }
+    Image take() {
+        opaque_ = false;
+        return std::move(img_);
+    }
     Rgba at(int x, int y) const { return img_.contains(x, y) ? img_.at(x, y) : Rgba{}; }
 
     // Fills the whole canvas, whatever the clip.
@@ -125,10 +133,33 @@ class Canvas {
     Rgba* row(int y) {
         return &img_.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(img_.w)];
     }
+    // Draws n pixels of `s` over n pixels of `d`, their colour times
+    // `tint`'s and their alpha scaled by ka / 256 (1 to 256).
+    void span(Rgba* d, const Rgba* s, int n, int ka, Rgba tint) const;
+    // Blends c over n pixels from d on.
+    void fill_span(Rgba* d, int n, Rgba c);
+    // Columns [x0, x1) of the canvas that all have a source pixel; straight
+    // when those pixels lie side by side in the source row.
+    struct Segment {
+        int x0, x1;
+        bool straight;
+    };
+    // The segments of a row whose columns from `first` on take the source
+    // columns `col` (-1 for none).
+    static std::vector<Segment> segments(const std::vector<int>& col, int first);
+    // Draws one source row through `col` into the canvas row d.
+    void draw_row(Rgba* d, const Rgba* srow, const std::vector<int>& col, int first,
+                  const std::vector<Segment>& runs, int ka, Rgba tint,
+                  std::vector<Rgba>& gathered) const;
 
     Image img_;
     PixelRect clip_;
     Transform tf_;
+    // Every pixel is opaque (the canvas was cleared to an opaque colour and
+    // only blended over since), which lets spans be blended without the
+    // per-pixel case of a see-through destination.
+    bool opaque_ = false;
+    std::vector<Rgba> solid_;  // one colour repeated, for fill_span
 };
 
 // Blends `s` over `d` with `s`'s own alpha.

@@ -13,6 +13,14 @@
 
 namespace eng {
 
+std::string program_dir() {
+    char* base = SDL_GetBasePath();
+    if (!base) return "";
+    std::string dir = base;
+    SDL_free(base);
+    return dir;
+}
+
 namespace {
 
 constexpr int kScreenW = 640, kScreenH = 480;

@@ -18,6 +18,9 @@
 
 namespace eng {
 
+// The folder of the running program, or empty when it cannot be told.
+std::string program_dir();
+
 class SdlPlatform : public Platform {
    public:
     explicit SdlPlatform(Art& art);

@@ -161,6 +161,10 @@ TEST(Look, FixtureRoomRendersAndItsPngReadsBackUnchanged) {
     EXPECT_EQ(back->h, 480);
     EXPECT_TRUE(back->px == still.image().px) << "the PNG keeps every pixel and its colour order";
     EXPECT_FALSE(still.image().px == scrolled.image().px);
+    // Every pixel as the renderer drew it when this sum was taken: a change
+    // of the drawing shows here; look at the PNGs before renewing it.
+    EXPECT_EQ(test::checksum(still.image()), "779afe8ef7813449");
+    EXPECT_EQ(test::checksum(scrolled.image()), "d69dc8484eff4d4b");
 }
 
 }  // namespace
