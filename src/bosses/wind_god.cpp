@@ -50,7 +50,8 @@ void glide(Self& self, const Glide& g) {
 
 // Each moment comes when the glide before it has covered its distance at 16
 // (rounded up to a whole frame), from the last target to the first across the
-// loop's end; a closing empty entry gives the loop that last stretch.
+// loop's end; a closing empty entry, one frame before the loop goes back to
+// 0, gives the loop that last stretch.
 void add_glides(eng::TimelineInfo& tl) {
     constexpr size_t n = std::size(kGlides);
     double at = 0;
@@ -60,7 +61,7 @@ void add_glides(eng::TimelineInfo& tl) {
         const Glide& from = kGlides[(k + n - 1) % n];
         at += std::ceil(std::hypot(g.x - from.x, g.y - from.y) / kGlideSpeed);
     }
-    tl.at(at, [](Self&) {});
+    tl.at(at - 1, [](Self&) {});
 }
 
 // A shot sets off toward player one at its creation and flies straight on;
