@@ -693,6 +693,11 @@
     X(orospointL, Boss, 64, 96, 4, 32, 94)            \
     X(behemothR, Boss, 96, 128, 4, 48, 126)           \
     X(behemothL, Boss, 96, 128, 4, 48, 126)           \
+    /* walking bosses' masks end at their origin, so that */ \
+    /* their own floor handlers do not hold them back */     \
+    X(bossmaskman, Marker, 64, 94, 1, 32, 94)         \
+    X(bossmaskwide, Marker, 96, 94, 1, 48, 94)        \
+    X(bossmasktall, Marker, 96, 126, 1, 48, 126)      \
     /* --- front end: the world map's menu tiles --- */   \
     X(btnTITLE, Button, 96, 32, 1, 0, 0)                  \
     X(btnFIGHTERS, Button, 96, 32, 1, 0, 0)               \

@@ -48,6 +48,7 @@ void define_ancient_emperor(eng::World& world) {
     const BossProfile& profile = boss_profile(T::ANCIENTEMPEROR);
     define_boss(world.types(), profile)
         .sprite(Spr::orospointR)
+        .mask(Spr::bossmaskman)
         .on_create([&profile](Self& self) {
             self[empshot] = 0;
             self.set_motion(0, kFirstWalk);

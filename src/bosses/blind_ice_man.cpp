@@ -17,7 +17,9 @@ namespace {
 
 constexpr double kPatrol = 6;
 constexpr double kDropSpeed = 30;
-constexpr double kMoment = 20;  // BALLSTHROWS: nine drops 20 frames apart
+// BALLSTHROWS: nine drops 20 frames apart, also across the loop's end (a
+// loop is 180 frames).
+constexpr double kMoment = 20;
 
 struct Drop {
     double dx, dy;
@@ -30,7 +32,7 @@ constexpr Drop kDrops[] = {
 
 void define_blind_ice_man(eng::World& world) {
     eng::TimelineInfo& tl = *world.catalog().timelines.get(Tl::BALLSTHROWS);
-    double at = 0;
+    double at = kMoment - 1;
     for (const Drop& d : kDrops) {
         tl.at(at, [d](Self& self) { launch(self, T::ICEBALLL, d.dx, d.dy, 270, kDropSpeed); });
         at += kMoment;

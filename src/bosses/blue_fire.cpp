@@ -87,6 +87,7 @@ void define_blue_fire(eng::World& world) {
     const BossProfile& profile = boss_profile(T::MANOBLUEBOSS);
     define_boss(world.types(), profile)
         .sprite(Spr::manoblueR)
+        .mask(Spr::bossmaskman)
         .on_create([&profile](Self& self) {
             ready_boss(self, profile);
             self.set_motion(0, kWalk);

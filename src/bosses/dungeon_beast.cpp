@@ -22,8 +22,10 @@ constexpr double kThrowSpeed = 10;
 constexpr double kFireballGravity = 0.8;
 constexpr double kShotDownScore = 100;
 
-// ACIDBALLS: ten moments 30 frames apart.
+// ACIDBALLS: ten moments 30 frames apart, also across the loop's end (a loop
+// is 300 frames).
 constexpr double kMoment = 30;
+constexpr double kFirst = 29;
 
 // The weapons that shoot a fireball down; the weapon flies on.
 constexpr TypeId kShootDown[] = {
@@ -40,18 +42,18 @@ void hurl(Self& self, double dir) {
 // Moment 0 throws right whichever way it walks; every later throw first sets
 // it walking left.
 void add_moments(eng::TimelineInfo& tl) {
-    tl.at(0, [](Self& self) {
+    tl.at(kFirst, [](Self& self) {
         show_sprite(self, Spr::vecerattackR);
         hurl(self, 0);
     });
-    tl.at(kMoment, [](Self& self) { show_sprite(self, Spr::vecerR); });
+    tl.at(kFirst + kMoment, [](Self& self) { show_sprite(self, Spr::vecerR); });
     for (int k = 2; k < 10; k += 2) {
-        tl.at(k * kMoment, [](Self& self) {
+        tl.at(kFirst + k * kMoment, [](Self& self) {
             self.set_motion(180, kWalk);
             show_sprite(self, Spr::vecerattackL);
             hurl(self, 180);
         });
-        tl.at((k + 1) * kMoment, [](Self& self) { show_sprite(self, Spr::vecerL); });
+        tl.at(kFirst + (k + 1) * kMoment, [](Self& self) { show_sprite(self, Spr::vecerL); });
     }
 }
 
@@ -78,6 +80,7 @@ void define_dungeon_beast(eng::World& world) {
     const BossProfile& profile = boss_profile(T::DUNGEONBOSS);
     define_boss(world.types(), profile)
         .sprite(Spr::vecerR)
+        .mask(Spr::bossmasktall)
         .on_create([&profile](Self& self) {
             self.set_motion(0, kWalk);
             ready_boss(self, profile);

@@ -37,6 +37,7 @@ void define_man_of_frost(eng::World& world) {
     const BossProfile& profile = boss_profile(T::MANOFFROST);
     define_boss(world.types(), profile)
         .sprite(Spr::behemothR)
+        .mask(Spr::bossmasktall)
         .on_create([&profile](Self& self) {
             self.set_motion(0, kWalk);
             self.with_all(T::MANOFFROST, [](Self& frost) {

@@ -135,6 +135,7 @@ void define_wind_god(eng::World& world) {
     const BossProfile& profile = boss_profile(T::WINDGODBOSS);
     define_boss(world.types(), profile)
         .sprite(Spr::windgodattackR)
+        .mask(Spr::bossmaskwide)
         .on_create([&profile](Self& self) {
             ready_boss(self, profile);
             self.set_timeline(Tl::WINDGODWINDS, 0, true, true);
