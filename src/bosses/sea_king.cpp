@@ -24,11 +24,12 @@ constexpr double kSolid = 300;     // timer 1, from a solidification
 constexpr double kFadedAlpha = 0.4;
 constexpr double kPathSpeed = 12;
 
-// Its path: a loop from where it stands, up and to the left and back along
-// the lower side, so that twice a loop it comes down level with a fighter
-// on the sea floor.
+// Its path: a closed loop from where it stands, high up and to the left and
+// back along a lower side that comes down level with a fighter on the sea
+// floor. It is 1806 pixels long, two laps at 12 in one pass of the timeline
+// (301 frames), so every restart at moment 0 finds it back at its start.
 const std::vector<eng::PathPoint> kKingPath = {
-    {0, 0}, {-320, -160}, {-800, -160}, {-1120, 0}, {-800, 96}, {-320, 96},
+    {0, 0}, {-100, -453.5}, {-400, -453.5}, {-500, 0}, {-400, 96}, {-100, 96},
 };
 
 // BUBBLESKINGOSEA: six moments 60 frames apart.
