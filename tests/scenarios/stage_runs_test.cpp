@@ -52,6 +52,7 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "HEIGHTSBOSS", "boss_heights.input", "940", "toemeraldone"},
     {kTemplate, "EMERALDBOSS", "boss_emerald.input", "2280", "toiceone"},
     {kTemplate, "LANDOFCOLDWATERBOSS", "boss_coldwater.input", "1660", "todarkone"},
+    {kTemplate, "WATERFRONTBOSS", "boss_waterfront.input", "1800", "toriverone"},
 
     // The gamepad generation.
     {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},
