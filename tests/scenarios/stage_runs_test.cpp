@@ -53,6 +53,7 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "EMERALDBOSS", "boss_emerald.input", "2280", "toiceone"},
     {kTemplate, "LANDOFCOLDWATERBOSS", "boss_coldwater.input", "1660", "todarkone"},
     {kTemplate, "WATERFRONTBOSS", "boss_waterfront.input", "1800", "toriverone"},
+    {kTemplate, "SANDSBOSS", "boss_sands.input", "2500", "togodsone"},
 
     // The gamepad generation.
     {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},
