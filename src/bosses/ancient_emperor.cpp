@@ -2,6 +2,8 @@
 // turn at the left-hand one, fires a volley of one to three shots to its
 // right when player one stands about 100 pixels to its right; a dice throw
 // decides the volley's size.
+#include <initializer_list>
+
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
 #include "bosses/bosses.h"

@@ -2,6 +2,8 @@
 // by a silent contact; on its looping timeline ICERBALLS it sets off a purple
 // blast at itself and releases three ice balls high above itself that fly at
 // player one at 20, 10 and 5.
+#include <initializer_list>
+
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
 #include "bosses/bosses.h"

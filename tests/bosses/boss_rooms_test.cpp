@@ -4,11 +4,16 @@
 // map leads into its room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
+#include "core/game.h"
+#include "engine/runner.h"
 #include "engine/tiled.h"
 #include "support/game_harness.h"
 
@@ -128,6 +133,42 @@ TEST(BossRooms, EachBossTileLeadsIntoItsRoom) {
         h.devices.pad_face[2] = true;
         h.step();
         EXPECT_EQ(h.world.room_name(), c.room);
+    }
+}
+
+TEST(BossRooms, EachDeathOpensItsNextStagesTileOnTheMap) {
+    struct Case {
+        const char* room;
+        const char* input;  // tests/fixtures/
+        const char* frames;
+        std::vector<const char*> open;  // the map's open tiles afterwards
+    };
+    const Case cases[] = {
+        {"CITYOFLIGHTBOSS", "boss_cityoflight.input", "1260", {"ONESANDS"}},
+        {"SANDSBOSS", "boss_sands.input", "2500", {"ONEGODS"}},
+        {"WATERFRONTBOSS", "boss_waterfront.input", "1800", {"ONERIVER"}},
+        {"BRIMSTONEBOSS", "boss_brimstone.input", "1520", {"THREEDUNGEON", "ONESTONEHEIGHTS"}},
+        {"HEIGHTSBOSS", "boss_heights.input", "940", {"ONEEMERALD"}},
+        {"EMERALDBOSS", "boss_emerald.input", "2280", {"ONEICE"}},
+        {"LANDOFCOLDWATERBOSS", "boss_coldwater.input", "1660", {"ONEDARKNESS"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        eng::GameSetup setup;
+        setup.define = game::define_game;
+        setup.assets = OSKARA_SOURCE_DIR "/assets";
+        const std::string script = OSKARA_SOURCE_DIR "/tests/fixtures/" + std::string(c.input);
+        const std::vector<std::string> args = {
+            "--headless", "--seed", "3",     "--room", c.room,  "--frames", c.frames, "--dump", "-",
+            "--input",    script,   "--set", "pone=1", "--set", "keyjoy=0", "--set",  "lives=5"};
+        std::ostringstream out, err;
+        ASSERT_EQ(eng::run_program(args, setup, out, err), 0) << err.str();
+        const nlohmann::json end = nlohmann::json::parse(out.str());
+        ASSERT_EQ(end["room"], "LANDSOFOSKARA");
+        std::vector<std::string> types;
+        for (const auto& i : end["instances"]) types.push_back(i["type"]);
+        for (const char* tile : c.open)
+            EXPECT_NE(std::find(types.begin(), types.end(), tile), types.end()) << tile;
     }
 }
 
