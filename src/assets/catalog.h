@@ -666,6 +666,37 @@
     X(HordeLittleL, Enemy, 32, 32, 2, 16, 32)             \
     X(titanR, Boss, 96, 128, 4, 48, 126)                  \
     X(titanL, Boss, 96, 128, 4, 48, 126)                  \
+    X(manoblueR, Boss, 64, 96, 4, 32, 94)                 \
+    X(manoblueL, Boss, 64, 96, 4, 32, 94)                 \
+    X(manoblueattackR, Boss, 64, 96, 4, 32, 94)           \
+    X(manoblueattackL, Boss, 64, 96, 4, 32, 94)           \
+    X(bluefireballl, Shot, 24, 24, 2, 12, 12)             \
+    X(boomerangL, Shot, 24, 24, 2, 12, 12)                \
+    X(windgodattackR, Boss, 96, 96, 4, 48, 94)            \
+    X(windgodattackL, Boss, 96, 96, 4, 48, 94)            \
+    X(godtwisterwind, Prop, 48, 64, 4, 24, 32)            \
+    X(godoilbarrel, Prop, 32, 32, 1, 16, 16)              \
+    X(snakesR, Enemy, 32, 16, 2, 16, 8)                   \
+    X(snakesL, Enemy, 32, 16, 2, 16, 8)                   \
+    X(windgodcloak, Prop, 64, 32, 1, 32, 30)              \
+    X(kingofseas, Boss, 128, 128, 4, 64, 64)              \
+    X(kingofseasL, Boss, 128, 128, 4, 64, 64)             \
+    X(kingofseasattackL, Boss, 128, 128, 4, 64, 64)       \
+    X(vecerR, Boss, 96, 128, 4, 48, 126)                  \
+    X(vecerL, Boss, 96, 128, 4, 48, 126)                  \
+    X(vecerattackR, Boss, 96, 128, 4, 48, 126)            \
+    X(vecerattackL, Boss, 96, 128, 4, 48, 126)            \
+    X(greenfireball, Shot, 24, 24, 2, 12, 12)             \
+    X(wiseicemanR, Boss, 96, 96, 4, 48, 48)               \
+    X(wiseicemanL, Boss, 96, 96, 4, 48, 48)               \
+    X(orospointR, Boss, 64, 96, 4, 32, 94)                \
+    X(orospointL, Boss, 64, 96, 4, 32, 94)                \
+    X(behemothR, Boss, 96, 128, 4, 48, 126)               \
+    X(behemothL, Boss, 96, 128, 4, 48, 126)               \
+    /* walking bosses' masks end at their origin */       \
+    X(bossmaskman, Marker, 64, 94, 1, 32, 94)             \
+    X(bossmaskwide, Marker, 96, 94, 1, 48, 94)            \
+    X(bossmasktall, Marker, 96, 126, 1, 48, 126)          \
     /* --- front end: the world map's menu tiles --- */   \
     X(btnTITLE, Button, 96, 32, 1, 0, 0)                  \
     X(btnFIGHTERS, Button, 96, 32, 1, 0, 0)               \
@@ -836,6 +867,7 @@
     /* enemies and bosses */         \
     X(SQUISH, 15, false)             \
     X(DEADLILONE, 30, false)         \
+    X(ROBOBIG, 30, false)            \
     X(deathsound, 200, true)         \
     /* room music and ambience */    \
     X(makerjingle, 150, true)        \
@@ -874,11 +906,16 @@
     X(DRIPPRACID)           \
     X(RUBBLEFALL)           \
     X(EXPLOSIONS)           \
-    X(DARKDRAGONCREATOR)
+    X(DARKDRAGONCREATOR)    \
+    X(WINDGODWINDS)         \
+    X(BUBBLESKINGOSEA)      \
+    X(ACIDBALLS)            \
+    X(BALLSTHROWS)          \
+    X(ICERBALLS)
 
 // Paths are named here; their points are data, given by the module that
 // owns each path (Catalog::paths.add(Pth::NAME, ...)).
-#define OSKARA_PATHS(X) X(hordepath)
+#define OSKARA_PATHS(X) X(hordepath) X(seakingpath)
 
 namespace Spr {
 enum Id : int {

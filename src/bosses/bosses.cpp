@@ -8,6 +8,13 @@ void define_bosses(eng::World& world) {
     define_dead_queue(world.types());
     define_horde_boss(world);
     define_ogre_titan(world);
+    define_blue_fire(world);
+    define_wind_god(world);
+    define_sea_king(world);
+    define_dungeon_beast(world);
+    define_blind_ice_man(world);
+    define_ancient_emperor(world);
+    define_man_of_frost(world);
 }
 
 }  // namespace game

@@ -17,6 +17,16 @@ constexpr BossProfile kBosses[] = {
     // type          counter              start  unlock                   death object       hurt sound       passes            contact
     {T::HORDEBOSS,   &GameState::hordekill, 20,  &GameState::tofieryone,  T::BOSSDEADQUEU,   Snd::ZOMBIETWO,  T::WMBONEDUST,    ContactForm::Standard},
     {T::OGRETITAN,   &GameState::ogrekill,  20,  &GameState::toforestone, T::BOSSDEADQUEU,   Snd::ZOMBIEONE,  eng::kNoType,     ContactForm::Carrier},
+    {T::MANOBLUEBOSS, &GameState::manobluekill, 15, &GameState::tosandsone, T::MANBLUEFIREDEADQUEU, Snd::ROBOBIG, eng::kNoType, ContactForm::Standard},
+    {T::WINDGODBOSS, &GameState::windgodkill, 15, &GameState::togodsone,  T::WINDGODDEADQUEU, Snd::DEADLILONE, T::WMBONEDUST,   ContactForm::Standard},
+    {T::TAKAR,       &GameState::takarkill, 15,  &GameState::toriverone,  T::BOSSDEADQUEU,   Snd::EVILLAUGH,  eng::kNoType,     ContactForm::Standard},
+    // The beast's own flag opens a stage of its own land and the emperor's
+    // no tile at all: each also opens the next land's first stage, so that
+    // the road goes on.
+    {T::DUNGEONBOSS, &GameState::dungeonbosskill, 15, &GameState::todungeonthree, T::BOSSDEADQUEU, Snd::ZOMBIEONE, T::WMBUBBLEUP, ContactForm::Unguarded, &GameState::toheightsone},
+    {T::BLINDICEMAN, &GameState::bumkill,   15,  &GameState::toemeraldone, T::BOSSDEADQUEU,  Snd::BLAHDEATH,  eng::kNoType,     ContactForm::Touch},
+    {T::ANCIENTEMPEROR, &GameState::emperorbosskill, 15, &GameState::towaterstwo, T::BOSSDEADQUEU, Snd::ZOMBIETWO, T::WMBUBBLEUP, ContactForm::Unguarded, &GameState::toiceone},
+    {T::MANOFFROST,  &GameState::frostkill, 20,  &GameState::todarkone,   T::MANOFFROSTDEADQUEU, Snd::ZOMBIETWO, eng::kNoType,  ContactForm::Silent},
 };
 // clang-format on
 
@@ -28,6 +38,7 @@ void boss_dies(Self& boss, Self& weapon, const BossProfile& profile) {
     GameState& g = boss.game();
     weapon.destroy();
     g.*profile.unlock = 1;
+    if (profile.also) g.*profile.also = 1;
     boss.path_end();
     boss.create_at(profile.death_object, 0, 0);
     boss.create(T::BODYXLPARTS, 0, 0);
@@ -83,10 +94,34 @@ eng::TypeBuilder define_boss(eng::Types& types, const BossProfile& boss) {
     return def;
 }
 
+void reach_floor(Self& boss) {
+    constexpr double kReach = 12;
+    boss.move_contact_solid(boss.direction, kReach);
+    boss.vspeed = 0;
+}
+
 void define_dead_queue(eng::Types& types) {
-    types.define(T::BOSSDEADQUEU)
-        .on_create([](Self& self) { self.set_timer(0, kDeadQueueWait); })
-        .on_timer(0, [](Self& self) { self.room_goto(kWorldMap); });
+    struct DeadQueue {
+        eng::TypeId type;
+        int sprite;         // nothing of the others is seen
+        bool stops_quakes;  // every CONTROLQUAKE destroyed first
+    };
+    constexpr DeadQueue kDeadQueues[] = {
+        {T::BOSSDEADQUEU, eng::kNoSprite, false},
+        {T::MANBLUEFIREDEADQUEU, eng::kNoSprite, false},
+        {T::MANOFFROSTDEADQUEU, eng::kNoSprite, false},
+        {T::WINDGODCLOAK, Spr::windgodcloak, false},
+        {T::BLINDICEMANDEADQUEU, eng::kNoSprite, true},
+    };
+    for (const DeadQueue& q : kDeadQueues) {
+        eng::TypeBuilder def = types.define(q.type);
+        if (q.sprite != eng::kNoSprite) def.sprite(q.sprite);
+        def.on_create([stops = q.stops_quakes](Self& self) {
+               if (stops) self.with_all(T::CONTROLQUAKE, [](Self& quake) { quake.destroy(); });
+               self.set_timer(0, kDeadQueueWait);
+           })
+            .on_timer(0, [](Self& self) { self.room_goto(kWorldMap); });
+    }
 }
 
 }  // namespace game

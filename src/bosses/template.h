@@ -26,13 +26,14 @@ inline constexpr double kDeadQueueWait = 400;  // frames from the death to the w
 
 struct BossProfile {
     eng::TypeId type;
-    double GameState::*counter;  // the boss's global hit counter
-    double start;                // the counter at the boss's creation
-    double GameState::*unlock;   // the stage unlock flag its death sets
-    eng::TypeId death_object;    // made at (0, 0) by the death sequence
-    int hurt_sound;              // Snd:: played by a counted hit
-    eng::TypeId passes;          // the one weapon family without a handler, or kNoType
-    ContactForm contact;         // of the contact harm rule, on player one
+    double GameState::*counter;         // the boss's global hit counter
+    double start;                       // the counter at the boss's creation
+    double GameState::*unlock;          // the stage unlock flag its death sets
+    eng::TypeId death_object;           // made at (0, 0) by the death sequence
+    int hurt_sound;                     // Snd:: played by a counted hit
+    eng::TypeId passes;                 // the one weapon family without a handler, or kNoType
+    ContactForm contact;                // of the contact harm rule, on player one
+    double GameState::*also = nullptr;  // a second flag its death sets, or none
 };
 
 // Every boss built on the template, one row each.
@@ -54,7 +55,13 @@ void ready_boss(eng::Self& boss, const BossProfile& profile);
 // nothing while it is open.
 void boss_hit(eng::Self& boss, eng::Self& weapon, const BossProfile& profile);
 
-// BOSSDEADQUEU: waits 400 frames and goes to the world map.
+// A walking boss touching floor kind 128: up to 12 pixels on along its
+// motion until it touches a solid, and its vertical speed 0.
+void reach_floor(eng::Self& boss);
+
+// The dead-queue objects: BOSSDEADQUEU and those that behave as it (they
+// wait 400 frames and go to the world map), the wind god's cloak among them;
+// BLINDICEMANDEADQUEU first stops the screen quake.
 void define_dead_queue(eng::Types& types);
 
 }  // namespace game

@@ -1,13 +1,19 @@
-// The two boss rooms load and hold their boss, player one's fighter on the
-// ground and the HUD; the boss is level with a fighter standing on the same
-// ground, so that its contact harm can reach him.
+// The boss rooms load and hold their boss, player one's fighter on the
+// ground and the HUD; a walking boss is level with a fighter standing on the
+// same ground, so that its contact harm can reach him; each boss tile of the
+// map leads into its room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "assets/catalog.h"
 #include "assets/type_ids.h"
+#include "core/game.h"
+#include "engine/runner.h"
 #include "engine/tiled.h"
 #include "support/game_harness.h"
 
@@ -63,6 +69,106 @@ TEST(BossRooms, EachHoldsItsBossPlayerOneAndTheHud) {
         }
         EXPECT_LT(fighter.x, boss.x);
         EXPECT_EQ(h.world.health(), 100) << "nothing reaches player one at the start";
+    }
+}
+
+struct LaterRoom {
+    const char* room;
+    eng::TypeId boss;
+    eng::TypeId tile;  // the open boss tile of the map
+    double GameState::*tile_flag;
+    bool walks;  // on the fighter's ground
+};
+const LaterRoom kLaterRooms[] = {
+    {"CITYOFLIGHTBOSS", T::MANOBLUEBOSS, T::BOSSFIERY, &GameState::tofieryboss, true},
+    {"SANDSBOSS", T::WINDGODBOSS, T::BOSSSANDS, &GameState::tosandsboss, false},
+    {"WATERFRONTBOSS", T::TAKAR, T::BOSSWATER, &GameState::towaterboss, false},
+    {"BRIMSTONEBOSS", T::DUNGEONBOSS, T::BOSSDUNGEON, &GameState::todungeonboss, true},
+    {"HEIGHTSBOSS", T::BLINDICEMAN, T::BOSSHEIGHTS, &GameState::toheightsboss, false},
+    {"EMERALDBOSS", T::ANCIENTEMPEROR, T::BOSSEMERALD, &GameState::toemeraldboss, true},
+    {"LANDOFCOLDWATERBOSS", T::MANOFFROST, T::BOSSICE, &GameState::toiceboss, true},
+};
+
+TEST(BossRooms, TheLaterBossRoomsHoldTheirBossOnTheFightersGroundAndTheHud) {
+    for (const LaterRoom& c : kLaterRooms) {
+        SCOPED_TRACE(c.room);
+        Rooms r(c.room);
+        ASSERT_TRUE(r.started);
+        test::GameHarness& h = r.h;
+        h.step(20);
+        ASSERT_EQ(h.count(c.boss), 1);
+        ASSERT_NE(h.first(T::MERCILESSALT), nullptr);
+        EXPECT_EQ(h.count(T::HEALTHSELECT), 1);
+        EXPECT_EQ(h.count(T::BOSSMUS), 1);
+        EXPECT_EQ(h.count(T::OPENMENU), 1);
+        const eng::Self fighter = h.first_self(T::MERCILESSALT);
+        const eng::Self boss = h.first_self(c.boss);
+        EXPECT_EQ(fighter.vspeed, 0) << "on the ground";
+        EXPECT_EQ(fighter.y, h.world.room().height - 64);
+        if (c.walks) {
+            EXPECT_EQ(boss.y, fighter.y);
+        }
+        EXPECT_EQ(h.world.health(), 100) << "nothing reaches player one at the start";
+    }
+    // The ice man hangs over a gap in the ground.
+    Rooms r("HEIGHTSBOSS");
+    const eng::Self man = r.h.first_self(T::BLINDICEMAN);
+    EXPECT_FALSE(man.place_meeting(man.x, r.h.world.room().height - 48, T::MAINFLOORSOLID));
+}
+
+TEST(BossRooms, EachBossTileLeadsIntoItsRoom) {
+    for (const LaterRoom& c : kLaterRooms) {
+        SCOPED_TRACE(c.room);
+        test::GameHarness h;
+        h.load_shipped_rooms();
+        h.g().pone = 1;
+        h.g().*c.tile_flag = 1;
+        ASSERT_TRUE(h.world.start("LANDSOFOSKARA"));
+        h.step();
+        ASSERT_EQ(h.count(c.tile), 1) << "the tile is open";
+        const eng::Self tile = h.first_self(c.tile);
+        const eng::Self cursor = h.first_self(T::LEVSELL);
+        cursor.x = tile.x;
+        cursor.y = tile.y;
+        h.devices.pad_face[2] = true;
+        h.step();
+        EXPECT_EQ(h.world.room_name(), c.room);
+    }
+}
+
+TEST(BossRooms, EachDeathOpensItsNextStagesTileOnTheMap) {
+    struct Case {
+        const char* room;
+        const char* input;  // tests/fixtures/
+        const char* frames;
+        std::vector<const char*> open;  // the map's open tiles afterwards
+    };
+    const Case cases[] = {
+        {"CITYOFLIGHTBOSS", "boss_cityoflight.input", "1260", {"ONESANDS"}},
+        {"SANDSBOSS", "boss_sands.input", "2500", {"ONEGODS"}},
+        {"WATERFRONTBOSS", "boss_waterfront.input", "1800", {"ONERIVER"}},
+        {"BRIMSTONEBOSS", "boss_brimstone.input", "1520", {"THREEDUNGEON", "ONESTONEHEIGHTS"}},
+        {"HEIGHTSBOSS", "boss_heights.input", "940", {"ONEEMERALD"}},
+        {"EMERALDBOSS", "boss_emerald.input", "2280", {"ONEICE"}},
+        {"LANDOFCOLDWATERBOSS", "boss_coldwater.input", "1660", {"ONEDARKNESS"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        eng::GameSetup setup;
+        setup.define = game::define_game;
+        setup.assets = OSKARA_SOURCE_DIR "/assets";
+        const std::string script = OSKARA_SOURCE_DIR "/tests/fixtures/" + std::string(c.input);
+        const std::vector<std::string> args = {
+            "--headless", "--seed", "3",     "--room", c.room,  "--frames", c.frames, "--dump", "-",
+            "--input",    script,   "--set", "pone=1", "--set", "keyjoy=0", "--set",  "lives=5"};
+        std::ostringstream out, err;
+        ASSERT_EQ(eng::run_program(args, setup, out, err), 0) << err.str();
+        const nlohmann::json end = nlohmann::json::parse(out.str());
+        ASSERT_EQ(end["room"], "LANDSOFOSKARA");
+        std::vector<std::string> types;
+        for (const auto& i : end["instances"]) types.push_back(i["type"]);
+        for (const char* tile : c.open)
+            EXPECT_NE(std::find(types.begin(), types.end(), tile), types.end()) << tile;
     }
 }
 

@@ -1,7 +1,7 @@
-// The boss template on both bosses built on it: the global hit counter and
-// its 12-frame window, which families pass through, the death at the contact
-// after the last count with its unlock flag, and the dead-queue object's road
-// back to the world map.
+// The boss template on every boss built on it, one table: the global hit
+// counter and its 12-frame window, which families pass through, the death at
+// the contact after the last count with its unlock flags and death object,
+// the dead-queue object's road back to the world map, and the contact forms.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,12 +34,14 @@ struct BossFight {
         boss_id = h.first(type)->id;
         stop();
     }
-    // Stops its path, walk and attacks and lets it settle on the ground.
+    // Stops its path, walk and attacks, takes away any shot it has made and
+    // lets it settle on the ground.
     void stop() {
         const Self b = boss();
         b.path_end();
         b.set_motion(180, 0);
         b.set_timeline_running(false);
+        b.with_all(T::ENEMYWEAPONDUMMY, [](Self& shot) { shot.destroy(); });
         h.step(2);
     }
     Self boss() { return h.self(h.world.find(boss_id)); }
@@ -77,13 +79,13 @@ TEST(BossTemplate, ACountedHitOpensTheWindowForTwelveFramesAndTheClosingFrameCou
     for (const BossProfile& p : game::boss_profiles()) {
         SCOPED_TRACE(p.type);
         BossFight f(p.type);
-        EXPECT_EQ(f.counter(), 20);
+        EXPECT_EQ(f.counter(), p.start);
         EXPECT_EQ(f.boss()[game::hitme], 0);
         const double score = f.h.world.score();
         const eng::InstanceId first = f.weapon(T::WM);
         f.h.step();
         EXPECT_FALSE(f.alive(first));
-        EXPECT_EQ(f.counter(), 19);
+        EXPECT_EQ(f.counter(), p.start - 1);
         EXPECT_EQ(f.boss()[game::hitme], 1);
         EXPECT_EQ(f.h.starts_of(p.hurt_sound), 1);
         EXPECT_EQ(f.h.world.score() - score, 1100);  // 1000 and the splatter's 100
@@ -92,10 +94,10 @@ TEST(BossTemplate, ACountedHitOpensTheWindowForTwelveFramesAndTheClosingFrameCou
         const eng::InstanceId lingering = f.weapon(T::WM);
         f.h.step(11);
         EXPECT_TRUE(f.alive(lingering));
-        EXPECT_EQ(f.counter(), 19);
+        EXPECT_EQ(f.counter(), p.start - 1);
         f.h.step();
         EXPECT_FALSE(f.alive(lingering));
-        EXPECT_EQ(f.counter(), 18);
+        EXPECT_EQ(f.counter(), p.start - 2);
     }
 }
 
@@ -105,6 +107,8 @@ TEST(BossTemplate, EveryFamilyButTheBossesOwnExceptionCounts) {
         BossFight f(p.type);
         for (const eng::TypeId family : game::kFamilies) {
             SCOPED_TRACE(family);
+            // Nineteen families outlast a counter of 15: each finds it full.
+            f.h.g().*p.counter = p.start;
             const double before = f.counter();
             const eng::InstanceId w = f.weapon(family);
             f.h.step();
@@ -116,6 +120,9 @@ TEST(BossTemplate, EveryFamilyButTheBossesOwnExceptionCounts) {
         }
     }
     EXPECT_EQ(game::boss_profile(T::HORDEBOSS).passes, T::WMBONEDUST);
+    EXPECT_EQ(game::boss_profile(T::WINDGODBOSS).passes, T::WMBONEDUST);
+    EXPECT_EQ(game::boss_profile(T::DUNGEONBOSS).passes, T::WMBUBBLEUP);
+    EXPECT_EQ(game::boss_profile(T::ANCIENTEMPEROR).passes, T::WMBUBBLEUP);
 }
 
 TEST(BossTemplate, TheContactAfterTheLastCountKillsUnlocksAndReturnsToTheMap400FramesLater) {
@@ -125,7 +132,7 @@ TEST(BossTemplate, TheContactAfterTheLastCountKillsUnlocksAndReturnsToTheMap400F
         for (const BossProfile& p : game::boss_profiles()) {
             SCOPED_TRACE(std::to_string(p.type) + (same_frame ? " same frame" : " next frame"));
             BossFight f(p.type);
-            f.hits(19);
+            f.hits(static_cast<int>(p.start) - 1);
             f.weapon(T::WM);
             if (same_frame) f.weapon(T::WM);
             f.h.step();
@@ -133,16 +140,22 @@ TEST(BossTemplate, TheContactAfterTheLastCountKillsUnlocksAndReturnsToTheMap400F
                 EXPECT_TRUE(f.boss_alive());
                 EXPECT_EQ(f.counter(), 0);
                 EXPECT_EQ(f.h.g().*p.unlock, 0);
+                if (p.also) {
+                    EXPECT_EQ(f.h.g().*p.also, 0);
+                }
                 f.weapon(T::WM);
                 f.h.step();
             }
             EXPECT_FALSE(f.boss_alive());
             EXPECT_EQ(f.counter(), 0);
             EXPECT_EQ(f.h.g().*p.unlock, 1);
+            if (p.also) {
+                EXPECT_EQ(f.h.g().*p.also, 1);
+            }
             EXPECT_EQ(f.h.count(T::WM), 0) << "the killing shot is spent";
-            EXPECT_EQ(f.h.count(T::BOSSDEADQUEU), 1);
+            EXPECT_EQ(f.h.count(p.death_object), 1);
             EXPECT_EQ(f.h.count(T::BONEXLONE), 1);
-            EXPECT_EQ(f.h.world.score(), 20 * 1100) << "the killing contact pays nothing";
+            EXPECT_EQ(f.h.world.score(), p.start * 1100) << "the killing contact pays nothing";
             f.h.step(399);
             EXPECT_EQ(f.h.world.room_name(), "STAGE");
             f.h.step();
@@ -155,7 +168,7 @@ TEST(BossTemplate, ARestartWithinTheWaitBringsTheBossBackFullAndKeepsTheFlag) {
     for (const BossProfile& p : game::boss_profiles()) {
         SCOPED_TRACE(p.type);
         BossFight f(p.type);
-        f.hits(20);
+        f.hits(static_cast<int>(p.start));
         f.weapon(T::WM);
         f.h.step();
         ASSERT_FALSE(f.boss_alive());
@@ -163,9 +176,9 @@ TEST(BossTemplate, ARestartWithinTheWaitBringsTheBossBackFullAndKeepsTheFlag) {
         f.h.world.request_restart();
         f.h.step();
         EXPECT_EQ(f.h.count(p.type), 1);
-        EXPECT_EQ(f.counter(), 20);
+        EXPECT_EQ(f.counter(), p.start);
         EXPECT_EQ(f.h.g().*p.unlock, 1);
-        EXPECT_EQ(f.h.count(T::BOSSDEADQUEU), 0);
+        EXPECT_EQ(f.h.count(p.death_object), 0);
         f.h.step(400);
         EXPECT_EQ(f.h.world.room_name(), "STAGE");
     }
@@ -186,16 +199,29 @@ TEST(BossTemplate, ACounterBelowZeroOnlySpendsTheShot) {
 // its feet, moving down at `vspeed`, with the given globals.
 struct Touch {
     double hide, jump, vspeed, dy, hurtme, direc;
-    bool hurts;
+    // Which forms let it through: the standard ones test all, the unguarded
+    // form neither hide nor jump, the touch form only hurtme and the facing.
+    bool hurts(game::ContactForm form) const {
+        const bool guarded = hide == 1 || jump == 1;
+        const bool level_and_still = vspeed == 0 && dy == 0;
+        const bool open = hurtme == 1 && (direc == 1 || direc == -1);
+        switch (form) {
+            case game::ContactForm::Touch:
+                return open;
+            case game::ContactForm::Unguarded:
+                return level_and_still && open;
+            default:
+                return !guarded && level_and_still && open;
+        }
+    }
 };
 
-TEST(BossTemplate, TheStandardAndCarrierContactsHurtOnlyALevelStillGuardedPlayer) {
-    // hide, jump, vspeed, dy, hurtme, direc: hurts
+TEST(BossTemplate, EachContactFormHurtsOnlyThePlayerItsTestsLetThrough) {
+    // hide, jump, vspeed, dy, hurtme, direc
     const Touch cases[] = {
-        {0, 0, 0, 0, 1, 1, true},     {0, 0, 0, 0, 1, -1, true}, {1, 0, 0, 0, 1, 1, false},
-        {0, 1, 0, 0, 1, 1, false},    {0, 0, 1, 0, 1, 1, false}, {0, 0, 0, 0.5, 1, 1, false},
-        {0, 0, 0, -0.5, 1, 1, false}, {0, 0, 0, 0, 0, 1, false}, {0, 0, 0, 0, 1, 2, false},
-        {0, 0, 0, 0, 1, -2, false},   {0, 0, 0, 0, 1, 0, false},
+        {0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 1, -1},  {1, 0, 0, 0, 1, 1},    {0, 1, 0, 0, 1, 1},
+        {0, 0, 1, 0, 1, 1}, {0, 0, 0, 0.5, 1, 1}, {0, 0, 0, -0.5, 1, 1}, {0, 0, 0, 0, 0, 1},
+        {0, 0, 0, 0, 1, 2}, {0, 0, 0, 0, 1, -2},  {0, 0, 0, 0, 1, 0},    {1, 1, 4, 6, 1, -1},
     };
     for (const BossProfile& p : game::boss_profiles()) {
         for (const Touch& c : cases) {
@@ -216,11 +242,13 @@ TEST(BossTemplate, TheStandardAndCarrierContactsHurtOnlyALevelStillGuardedPlayer
             const double health = f.h.world.health();
             f.h.step();
             ASSERT_EQ(player.y, b.y + c.dy);
+            const bool hurts = c.hurts(p.contact);
             const bool carrier = p.contact == game::ContactForm::Carrier;
-            EXPECT_EQ(f.h.world.health(), health - (c.hurts ? 5 : 0));
-            EXPECT_EQ(f.h.starts_of(Snd::HEEAHH), c.hurts ? 1 : 0);
-            EXPECT_EQ(f.h.count(T::HURTS), c.hurts && carrier ? 1 : 0);
-            EXPECT_EQ(f.h.g().hurtme, c.hurts ? 0 : c.hurtme);
+            const bool silent = p.contact == game::ContactForm::Silent;
+            EXPECT_EQ(f.h.world.health(), health - (hurts ? 5 : 0));
+            EXPECT_EQ(f.h.starts_of(Snd::HEEAHH), hurts && !silent ? 1 : 0);
+            EXPECT_EQ(f.h.count(T::HURTS), hurts && carrier ? 1 : 0);
+            EXPECT_EQ(f.h.g().hurtme, hurts ? 0 : c.hurtme);
         }
     }
 }

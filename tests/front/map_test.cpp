@@ -102,12 +102,19 @@ TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
         ++named;
         EXPECT_TRUE(fs::exists(rooms / (std::string(t.room) + ".tmj"))) << t.room;
     }
-    EXPECT_EQ(named, 9);
+    EXPECT_EQ(named, 16);
     EXPECT_EQ(tile_of(T::ONEWARHAMMER).room, "WARHAMMERONE");
     EXPECT_EQ(tile_of(T::BOSSWARHAMMER).room, "WARHAMMERBOSS");
     EXPECT_EQ(tile_of(T::TWOFOREST).room, "DARKSOULSTWO");
     EXPECT_EQ(tile_of(T::BOSSFOREST).room, "DARKSOULSBOSS");
     EXPECT_EQ(tile_of(T::TWOICE).room, "LANDOFCOLDWATERTWO");
+    EXPECT_EQ(tile_of(T::BOSSFIERY).room, "CITYOFLIGHTBOSS");
+    EXPECT_EQ(tile_of(T::BOSSSANDS).room, "SANDSBOSS");
+    EXPECT_EQ(tile_of(T::BOSSWATER).room, "WATERFRONTBOSS");
+    EXPECT_EQ(tile_of(T::BOSSDUNGEON).room, "BRIMSTONEBOSS");
+    EXPECT_EQ(tile_of(T::BOSSHEIGHTS).room, "HEIGHTSBOSS");
+    EXPECT_EQ(tile_of(T::BOSSEMERALD).room, "EMERALDBOSS");
+    EXPECT_EQ(tile_of(T::BOSSICE).room, "LANDOFCOLDWATERBOSS");
 }
 
 // A map room built in code: open or locked tiles, the cursor and bound

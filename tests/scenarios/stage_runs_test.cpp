@@ -47,6 +47,13 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "WARHAMMERTWO", "stage_warhammertwo.input", "2220", "towarhammerthree"},
     {kTemplate, "WATERFRONTTWO", "stage_waterfronttwo.input", "2585", "towaterthree"},
     {kTemplate, "DARKSOULSTWO", "stage_darksoulstwo.input", "1100", "toforestthree"},
+    {kTemplate, "CITYOFLIGHTBOSS", "boss_cityoflight.input", "1260", "tosandsone"},
+    {kTemplate, "BRIMSTONEBOSS", "boss_brimstone.input", "1520", "toheightsone"},
+    {kTemplate, "HEIGHTSBOSS", "boss_heights.input", "940", "toemeraldone"},
+    {kTemplate, "EMERALDBOSS", "boss_emerald.input", "2280", "toiceone"},
+    {kTemplate, "LANDOFCOLDWATERBOSS", "boss_coldwater.input", "1660", "todarkone"},
+    {kTemplate, "WATERFRONTBOSS", "boss_waterfront.input", "1800", "toriverone"},
+    {kTemplate, "SANDSBOSS", "boss_sands.input", "2500", "togodsone"},
 
     // The gamepad generation.
     {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},
