@@ -144,6 +144,8 @@ TEST(WindGod, ItsDeathLeavesTheCloakWhereItFellAndTheMapFollows400FramesLater) {
     GodRoom a;
     a.h.step(30);
     const Self god = a.boss();
+    god.set_timeline_running(false);
+    god.set_motion(0, 0);
     const double x = god.x, y = god.y;
     a.h.g().windgodkill = 0;
     a.h.make(T::WM, x, y - 40);
@@ -153,7 +155,8 @@ TEST(WindGod, ItsDeathLeavesTheCloakWhereItFellAndTheMapFollows400FramesLater) {
     ASSERT_EQ(a.h.count(T::WINDGODBOSS), 0);
     ASSERT_EQ(a.h.count(T::WINDGODCLOAK), 1);
     const Self cloak = a.h.first_self(T::WINDGODCLOAK);
-    EXPECT_NEAR(cloak.x, x + god.hspeed, 17);
+    EXPECT_EQ(cloak.x, x);
+    EXPECT_NEAR(cloak.y, y, 0.2) << "at most a frame of its fall";
     EXPECT_EQ(a.h.g().togodsone, 1);
     a.h.step(399);
     EXPECT_EQ(a.h.world.room_name(), "STAGE");
