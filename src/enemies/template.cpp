@@ -31,12 +31,6 @@ void show_sprite(Self& self, int sprite) {
     self.image_speed = 1;
 }
 
-void land(Self& self, Self&) {
-    if (self.vspeed > 0 && !self.place_free(self.x, self.y + self.vspeed))
-        self.move_contact_solid(270, -1);
-    self.vspeed = 0;
-}
-
 eng::TypeBuilder patrol_turns(eng::TypeBuilder def, PatrolTurns turns) {
     const auto turn = [speed = turns.speed](double direction, int sprite) {
         return [speed, direction, sprite](Self& self, Self&) {

@@ -31,11 +31,6 @@ void sprite_by_heading(eng::Self& self, int left, int right);
 // becomes 1.
 void show_sprite(eng::Self& self, int sprite);
 
-// The landing on MAINFLOORSOLID, in every frame of contact: falling onto
-// ground that lies within one frame's fall, the body moves straight down to
-// touch it; in every case its vertical speed becomes 0.
-void land(eng::Self& self, eng::Self& ground);
-
 // Patrol turns at `speed`: the landing on MAINFLOORSOLID, TURNMARKERR sends
 // the body right and TURNMARKERL left at `speed` (vertical speed 0), and,
 // with `walls`, WALLBLOCK negates its horizontal speed. A marker may also set

@@ -147,6 +147,12 @@ std::optional<Self> platform_step(Self& self) {
     return floor;
 }
 
+void land(Self& self, Self&) {
+    if (self.vspeed > 0 && !self.place_free(self.x, self.y + self.vspeed))
+        self.move_contact_solid(270, -1);
+    self.vspeed = 0;
+}
+
 void define_effects(eng::Types& types) {
     for (const Splash& splash : kSplashes)
         types.define(splash.type)

@@ -10,6 +10,7 @@
 #include "assets/type_ids.h"
 #include "core/fighters/body_rules.h"
 #include "core/game_state.h"
+#include "stage/floors.h"
 #include "stage/hazards.h"
 
 namespace game {
@@ -132,14 +133,12 @@ void define_barrel(eng::Types& types) {
     for (const TypeId floor :
          {T::MAINFLOORSOLID, T::MAINFLOORFLAT, T::BREAKABLEBLOCK, T::WALLBLOCK, T::FLOORKIND45})
         barrel.on_collision(floor, [](Self& self, Self& under) {
-            if (self.vspeed > 0) {
-                if (under.solid()) {
-                    if (!self.place_free(self.x, self.y + self.vspeed))
-                        self.move_contact_solid(270, self.vspeed);
-                } else if (self.bbox_bottom() - self.vspeed <= under.bbox_top()) {
-                    self.y += under.bbox_top() - self.bbox_bottom();
-                }
+            if (under.solid()) {
+                land(self, under);
+                return;
             }
+            if (self.vspeed > 0 && self.bbox_bottom() - self.vspeed <= under.bbox_top())
+                self.y += under.bbox_top() - self.bbox_bottom();
             self.vspeed = 0;
         });
 }

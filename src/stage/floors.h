@@ -32,4 +32,9 @@ inline constexpr double kPlatformSink = 2;   // the foot row stands this deep in
 // Returns the floor picked.
 std::optional<eng::Self> platform_step(eng::Self& self);
 
+// The landing on MAINFLOORSOLID, in every frame of contact: falling onto
+// ground that lies within one frame's fall, the body moves straight down to
+// touch it; in every case its vertical speed becomes 0.
+void land(eng::Self& self, eng::Self& ground);
+
 }  // namespace game

@@ -41,18 +41,6 @@ constexpr FrozenPlayer kFrozenPlayers[] = {
     {T::PLAYERDUMMYTWO, &GameState::hurtmetwo, T::ICEDPTWO, T::ICEBREAKERPTWO},
 };
 
-// Falling onto solid ground: if this frame's fall would meet a solid, down
-// until it touches; no vertical speed while on it.
-void settle_on_solid(Self& self, Self&) {
-    if (self.vspeed > 0 && !self.place_free(self.x, self.y + self.vspeed))
-        self.move_contact_solid(270, self.vspeed);
-    self.vspeed = 0;
-}
-
-void land_on_flat(Self& self, Self& floor) {
-    land_from_above(self, floor);
-}
-
 // The frost trap freezes the first player that touches it while that
 // player's flag is up, and goes; with the flag down it waits.
 void define_frost_trap(eng::Types& types) {
@@ -78,8 +66,8 @@ void define_frozen_players(eng::Types& types) {
                 self.set_hv(0, 0);
             })
             .on_main([](Self& self) { platform_step(self); })
-            .on_collision(T::MAINFLOORSOLID, settle_on_solid)
-            .on_collision(T::MAINFLOORFLAT, land_on_flat)
+            .on_collision(T::MAINFLOORSOLID, land)
+            .on_collision(T::MAINFLOORFLAT, land_from_above)
             .on_timer(kThawTimer, [&p](Self& self) { self.change(p.breaking, true); });
 }
 
@@ -99,7 +87,7 @@ eng::TypeBuilder breaking_ice(eng::Types& types, TypeId type, TypeId floor_below
                           self.move_contact_solid(self.direction, kBreakReach);
                           self.vspeed = 0;
                       })
-        .on_collision(T::MAINFLOORFLAT, land_on_flat);
+        .on_collision(T::MAINFLOORFLAT, land_from_above);
 }
 
 void define_breaking_ice(eng::Types& types) {
@@ -167,7 +155,7 @@ void define_remains(eng::Types& types) {
             self.gravity_direction = 270;
             if (platform_step(self)) self.gravity = 0;
         })
-        .on_collision(T::MAINFLOORSOLID, settle_on_solid)
+        .on_collision(T::MAINFLOORSOLID, land)
         .on_collision(T::PLAYERDUMMY, [](Self& self, Self&) {
             self.effect(eng::EffectKind::Explosion, self.x, self.y, eng::EffectSize::Medium,
                         kLightCyan, true);
