@@ -65,6 +65,33 @@ constexpr TimelineRow kTimelineRows[] = {
 // names its choices by face button; a keyboard player's stand-in pad has them
 // on Z, X and C.
 std::vector<eng::BackgroundInfo::Line> picture_lines(Bg::Id id) {
+    if (id == Bg::bglegend)
+        return {
+            {4, 60, 60, "THE LEGEND OF OSKARA"},
+            {2, 60, 110, "Fifteen lands once lay in peace under the old gods."},
+            {2, 60, 134, "Then Ruvidoza rose on the Darkthrone, and his servants"},
+            {2, 60, 158, "took the forests, the sands, the seas and the ice."},
+            {2, 60, 182, "A ruler guards the end of every road, a horde every stage."},
+            {2, 60, 230, "Only a warrior who crosses the lands one by one"},
+            {2, 60, 254, "and fells what rules each of them can break his hold."},
+            {2, 60, 302, "The legend is told: the title will not look the same."},
+            {5, 60, 400, "Z or joystick button 1, and the title returns."},
+        };
+    if (id == Bg::bgcheats)
+        return {
+            {5, 60, 300, "Left and right: the cursor.  Z / face button 1: the symbol up,"},
+            {5, 60, 318, "X / face button 2: down.  Z on ENTER tries the code, on EXIT leaves."},
+        };
+    if (id == Bg::bgsongselect)
+        return {
+            {4, 60, 20, "SONG SELECT"},
+            {5, 60, 400, "Arrows or the pad move the pointer; Z or face button 1 presses."},
+        };
+    if (id == Bg::bgmusicsettings)
+        return {
+            {5, 40, 390, "Your own tracks: put the MP3 files in the game's music folder"},
+            {5, 40, 406, "(see the README), then click RETRO MUSIC.  EXIT or Escape: title."},
+        };
     if (id != Bg::INTROBUTT) return {};
     return {
         {4, 16, 10, "MENU"},

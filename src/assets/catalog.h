@@ -776,7 +776,46 @@
     X(btnTWO_PLAYERS, Button, 160, 40, 3, 80, 20)         \
     X(btnONE_PLAYER, Button, 160, 40, 3, 80, 20)          \
     X(btnSTART, Button, 160, 40, 3, 80, 20)               \
-    X(btnTO_THE_MAP, Button, 160, 40, 3, 80, 20)
+    X(btnTO_THE_MAP, Button, 160, 40, 3, 80, 20)          \
+    /* --- front end: cheats, music screens --- */        \
+    X(ALLBLOCK, Symbols, 48, 48, 8, 24, 24)               \
+    X(cheatcursor, Tile, 60, 60, 2, 30, 30)               \
+    X(btn_ENTER, Button, 56, 40, 3, 28, 20)               \
+    X(btn_EXIT, Button, 56, 40, 3, 28, 20)                \
+    X(songcursor, Tile, 16, 16, 2, 8, 8)                  \
+    X(selectbound, Marker, 32, 32, 1, 0, 0)               \
+    X(btn_PLAY, Button, 96, 32, 3, 48, 16)                \
+    X(btn_NEXT, Button, 96, 32, 3, 48, 16)                \
+    X(btn_PREVIOUS, Button, 96, 32, 3, 48, 16)            \
+    X(btn_STOP, Button, 96, 32, 3, 48, 16)                \
+    X(btn_BACK, Button, 96, 32, 3, 48, 16)                \
+    X(btn_RETRO_MUSIC, Button, 200, 32, 3, 100, 16)       \
+    X(pictureframe, Tile, 136, 136, 1, 68, 68)            \
+    X(deadpic, Portrait, 128, 128, 2, 64, 64)             \
+    X(darkwaterglobe, Prop, 128, 128, 8, 64, 64)          \
+    X(timegateglobe, Prop, 128, 128, 8, 64, 64)           \
+    X(jungleglobe, Prop, 128, 128, 8, 64, 64)             \
+    X(godsglobe, Prop, 128, 128, 8, 64, 64)               \
+    X(warhammerglobe, Prop, 128, 128, 8, 64, 64)          \
+    X(oskaraglobe, Prop, 128, 128, 8, 64, 64)             \
+    X(battleglobe, Prop, 128, 128, 8, 64, 64)             \
+    X(makerjingleglobe, Prop, 128, 128, 8, 64, 64)        \
+    X(finalcutglobe, Prop, 128, 128, 8, 64, 64)           \
+    X(ruvidozaglobe, Prop, 128, 128, 8, 64, 64)           \
+    X(emeraldglobe, Prop, 128, 128, 8, 64, 64)            \
+    X(bossglobe, Prop, 128, 128, 8, 64, 64)               \
+    X(forestglobe, Prop, 128, 128, 8, 64, 64)             \
+    X(cityglobe, Prop, 128, 128, 8, 64, 64)               \
+    X(darkglobe, Prop, 128, 128, 8, 64, 64)               \
+    X(waterfrontglobe, Prop, 128, 128, 8, 64, 64)         \
+    X(iceglobe, Prop, 128, 128, 8, 64, 64)                \
+    X(riverglobe, Prop, 128, 128, 8, 64, 64)              \
+    X(desertglobe, Prop, 128, 128, 8, 64, 64)             \
+    X(pselectglobe, Prop, 128, 128, 8, 64, 64)            \
+    X(heightsglobe, Prop, 128, 128, 8, 64, 64)            \
+    X(cavernglobe, Prop, 128, 128, 8, 64, 64)             \
+    X(unholyglobe, Prop, 128, 128, 8, 64, 64)             \
+    X(landsglobe, Prop, 128, 128, 8, 64, 64)
 
 // Backgrounds: X(name, width, height, style, colour); colour 0 keeps the
 // style's own (colours from colours.h).
@@ -832,7 +871,13 @@
     X(bgcourtyard, 640, 480, towers, kBackCourtyard)                   \
     X(bgicefields, 640, 480, mountains, kBackIceFields)                \
     X(bgparadise, 640, 480, sea, kBackParadise)                        \
-    X(bgwarhammerfar, 640, 480, hills, kBackWarhammer)
+    X(bgwarhammerfar, 640, 480, hills, kBackWarhammer)                 \
+    /* the legend screen: its story slides down */                     \
+    X(bglegend, 640, 480, night, 0)                                    \
+    /* the extras: cheats and music screens, their help */             \
+    X(bgcheats, 640, 480, stars, 0)                                    \
+    X(bgsongselect, 640, 480, stars, 0)                                \
+    X(bgmusicsettings, 640, 480, stars, 0)
 
 // Sounds: X(name, length in frames, music).
 #define OSKARA_SOUNDS(X)             \
@@ -841,6 +886,7 @@
     X(CPUSELECTDOWN, 8, false)       \
     X(CPUSELECTHIGH, 8, false)       \
     X(PHOEX, 30, false)              \
+    X(CPUMEDOLEY, 30, false)         \
     X(HEEAHH, 30, false)             \
     X(HEEYAH, 30, false)             \
     X(AMAZING, 45, false)            \

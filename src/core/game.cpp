@@ -10,6 +10,7 @@
 #include "core/power_box.h"
 #include "enemies/enemies.h"
 #include "enemies/stand_ins.h"
+#include "front/cheats/cheats.h"
 #include "front/map/map.h"
 #include "front/map/menus.h"
 #include "front/music.h"
@@ -62,6 +63,8 @@ void define_game(eng::World& world) {
     define_music(world);
     define_startup(world);
     define_title(world);
+    define_music_screens(world);
+    define_cheats(world);
     define_select(world);
     define_bosses(world);
 }

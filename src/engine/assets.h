@@ -26,7 +26,8 @@ enum class SpriteKind {
     Water,
     Pickup,
     Effect,
-    Tile,  // world-map and menu tiles
+    Tile,     // world-map and menu tiles
+    Symbols,  // a tile with one symbol a frame (SymbolKind's order, repeating)
     Button,
     Text,  // a picture of words (titles, captions)
     Portrait,

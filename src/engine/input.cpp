@@ -85,6 +85,9 @@ void mirror_keyboard_to_pad(DeviceState& d) {
     }
     if (d.controllers > 0) return;
     const bool left = d.keys[key::Left], right = d.keys[key::Right];
+    // The pad's stick too, at the end of its travel, for screens that read
+    // only the stick's exact extremes.
+    if (left != right) d.stick_x = left ? -1.0 : 1.0;
     const bool up = d.keys[key::Up], down = d.keys[key::Down];
     d.pad_dir[static_cast<size_t>(PadDir::Left)] =
         d.pad_dir[static_cast<size_t>(PadDir::Left)] || left;

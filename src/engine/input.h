@@ -113,7 +113,7 @@ class Input {
 };
 
 // With no controller connected the keyboard also works gamepad 1 and
-// joystick 1: arrows for the directional pad and the stick, Z X C V for
+// joystick 1: arrows for the directional pad and both sticks, Z X C V for
 // buttons 1 to 4. With fewer than two connected, the same keys also work
 // joystick 2 (player two's), and B its button 8.
 void mirror_keyboard_to_pad(DeviceState& d);

@@ -196,6 +196,31 @@ TEST(InputEvents, TheKeyboardWorksJoystickTwoWhileFewerThanTwoControllersAreConn
     }
 }
 
+// The arrows push the pad's stick to the end of its travel, so a screen that
+// counts only a stick at exactly -1 or 1 answers the keyboard, but only while
+// no controller is connected.
+TEST(InputEvents, TheArrowsPushThePadsStickFullyWhileNoControllerIsConnected) {
+    const struct {
+        std::vector<int> keys;
+        int controllers;
+        double stick_x;
+    } cases[] = {
+        {{eng::key::Left}, 0, -1},
+        {{eng::key::Right, eng::key::Up}, 0, 1},
+        {{eng::key::Left, eng::key::Right}, 0, 0},
+        {{eng::key::Right}, 1, 0},
+    };
+    for (const auto& c : cases) {
+        eng::DeviceState d;
+        for (const int k : c.keys) d.keys[static_cast<size_t>(k)] = true;
+        d.controllers = c.controllers;
+        eng::mirror_keyboard_to_pad(d);
+        eng::Input in;
+        in.sample(d);
+        EXPECT_EQ(in.pad_stick_x(), c.stick_x) << c.keys.front() << " " << c.controllers;
+    }
+}
+
 TEST(InputEvents, TheHeadlessRunnerMirrorsTheScriptsKeysOntoThePad) {
     eng::GameSetup g;
     g.assets = OSKARA_SOURCE_DIR "/tests/fixtures/engine_assets";

@@ -78,4 +78,18 @@ inline void write_wav(const std::string& path, double seconds) {
     for (std::uint32_t i = 0; i < n; ++i) u16(static_cast<std::uint16_t>((i % 50) * 100));
 }
 
+// Writes an MP3 of about `seconds` of silence: MPEG-1 layer III frames at
+// 128 kbit/s and 44100 Hz (417 bytes, 1152 samples each) with empty side
+// information, which a decoder plays as silence.
+inline void write_silent_mp3(const std::string& path, double seconds) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const int frames = static_cast<int>(seconds * 44100 / 1152);
+    std::ofstream f(path, std::ios::binary);
+    const std::string header = {'\xFF', '\xFB', '\x90', '\x64'};
+    for (int i = 0; i < frames; ++i) {
+        f.write(header.data(), 4);
+        for (int b = 4; b < 417; ++b) f.put('\0');
+    }
+}
+
 }  // namespace test

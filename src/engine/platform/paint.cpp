@@ -794,6 +794,80 @@ void paint_tile(Canvas& c, const SpriteInfo& info, int f) {
     }
 }
 
+// A tile bearing one symbol a frame: skull, sword, crown, moon, star, flame,
+// eye, hammer, then again from the skull.
+void paint_symbol_tile(Canvas& c, const SpriteInfo& info, int f) {
+    const double w = info.width, h = info.height, s = std::min(w, h);
+    const Rgba base = main_colour(info, 0.35, 0.45);
+    bevel_panel(c, w, h, base, s * 0.15);
+    const double cx = w / 2, cy = h / 2, r = s * 0.32;
+    const Rgba bone{236, 228, 206, 255}, steel{200, 210, 225, 255}, gold{250, 200, 60, 255},
+        ink = shade(base, 0.35);
+    switch (f % 8) {
+        case 0:  // skull: a round head, two dark eyes, a jaw with teeth
+            c.fill_circle(cx, cy - r * 0.15, r * 0.8, bone);
+            c.fill_rect(cx - r * 0.45, cy + r * 0.4, cx + r * 0.45, cy + r * 0.85, bone);
+            c.fill_circle(cx - r * 0.32, cy - r * 0.2, r * 0.22, ink);
+            c.fill_circle(cx + r * 0.32, cy - r * 0.2, r * 0.22, ink);
+            for (int t = -1; t <= 1; ++t)
+                c.line(cx + t * r * 0.2, cy + r * 0.45, cx + t * r * 0.2, cy + r * 0.85, ink);
+            break;
+        case 1:  // sword: a blade pointing up, a cross guard, a grip
+            c.fill_polygon({{cx, cy - r},
+                            {cx + r * 0.14, cy - r * 0.8},
+                            {cx + r * 0.14, cy + r * 0.4},
+                            {cx - r * 0.14, cy + r * 0.4},
+                            {cx - r * 0.14, cy - r * 0.8}},
+                           steel);
+            c.fill_rect(cx - r * 0.5, cy + r * 0.4, cx + r * 0.5, cy + r * 0.55, gold);
+            c.fill_rect(cx - r * 0.1, cy + r * 0.55, cx + r * 0.1, cy + r, gold);
+            break;
+        case 2:  // crown: a band with three points and jewels
+            c.fill_polygon({{cx - r, cy + r * 0.6},
+                            {cx - r, cy - r * 0.5},
+                            {cx - r * 0.5, cy},
+                            {cx, cy - r * 0.8},
+                            {cx + r * 0.5, cy},
+                            {cx + r, cy - r * 0.5},
+                            {cx + r, cy + r * 0.6}},
+                           gold);
+            c.fill_circle(cx, cy + r * 0.25, r * 0.16, Rgba{220, 40, 60, 255});
+            break;
+        case 3:  // moon: a crescent
+            c.fill_circle(cx, cy, r * 0.85, Rgba{245, 240, 190, 255});
+            c.fill_circle(cx + r * 0.4, cy - r * 0.2, r * 0.7, base);
+            break;
+        case 4: {  // star: five points
+            std::vector<Point> pts;
+            for (int i = 0; i < 10; ++i) {
+                const double a = -kPi / 2 + i * kPi / 5, rr = i % 2 == 0 ? r : r * 0.42;
+                pts.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
+            }
+            c.fill_polygon(pts, gold);
+            break;
+        }
+        case 5:  // flame: an orange tongue with a yellow heart
+            c.fill_polygon({{cx, cy - r},
+                            {cx + r * 0.55, cy - r * 0.1},
+                            {cx + r * 0.6, cy + r * 0.5},
+                            {cx, cy + r * 0.9},
+                            {cx - r * 0.6, cy + r * 0.5},
+                            {cx - r * 0.55, cy - r * 0.1}},
+                           Rgba{240, 110, 30, 255});
+            c.fill_ellipse(cx, cy + r * 0.4, r * 0.28, r * 0.4, Rgba{255, 220, 80, 255});
+            break;
+        case 6:  // eye: a white almond, an iris and a pupil
+            c.fill_ellipse(cx, cy, r * 0.95, r * 0.5, Rgba{240, 240, 240, 255});
+            c.fill_circle(cx, cy, r * 0.4, Rgba{60, 150, 90, 255});
+            c.fill_circle(cx, cy, r * 0.18, ink);
+            break;
+        default:  // hammer: a heavy head on a handle
+            c.fill_rect(cx - r * 0.1, cy - r * 0.3, cx + r * 0.1, cy + r, Rgba{150, 100, 60, 255});
+            c.fill_rect(cx - r * 0.75, cy - r * 0.85, cx + r * 0.75, cy - r * 0.25, steel);
+            break;
+    }
+}
+
 // The readable part of a sprite's name: without its "spr" prefix, with
 // blanks for underscores.
 std::string label_of(const std::string& name) {
@@ -1289,6 +1363,9 @@ Image paint_sprite(const SpriteInfo& info, Fonts* fonts) {
                 break;
             case SpriteKind::Tile:
                 paint_tile(c, sized, f);
+                break;
+            case SpriteKind::Symbols:
+                paint_symbol_tile(c, sized, f);
                 break;
             case SpriteKind::Button:
                 paint_button(c, sized, fonts, f);

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
+#include <string>
 
 #include "assets/catalog.h"
 #include "assets/colours.h"
@@ -265,38 +267,101 @@ struct AboutLine {
     const char* text;
 };
 constexpr AboutLine kAboutLines[] = {
-    {0, 36, "OSKARA"},
-    {2, 78, "Cross the lands of Oskara, stage by stage, and face what rules them."},
-    {4, 114, "Menus and the world map"},
-    {2, 140, "Arrows or the directional pad move; Z or face button 1 chooses."},
-    {4, 174, "Fighters on the keyboard"},
-    {2, 200, "W A S D move and climb, J jumps, K strikes, L unleashes a super power."},
-    {4, 234, "Fighters on a pad or joystick"},
-    {2, 260, "The stick or the pad moves and climbs; button 1 jumps,"},
-    {2, 280, "button 2 strikes, button 3 unleashes a super power."},
-    {2, 300, "Without a pad the arrows and Z, X, C stand in for it."},
-    {4, 334, "Two players"},
-    {2, 360, "Player two plays on the second pad; with fewer than two pads,"},
-    {2, 380, "on the arrows and Z, X, C (B rejoins). On one keyboard, give"},
-    {2, 400, "player one a keyboard fighter: a pad fighter moves with player two."},
-    {5, 440, "X, face button 2 or Escape: back to the title"},
+    {0, 16, "OSKARA"},
+    {2, 56, "Cross the lands of Oskara, stage by stage, and face what rules them."},
+    {4, 82, "Menus and the world map"},
+    {2, 104, "Arrows or the directional pad move; Z or face button 1 chooses."},
+    {4, 128, "Fighters on the keyboard"},
+    {2, 150, "W A S D move and climb, J jumps, K strikes, L unleashes a super power."},
+    {4, 174, "Fighters on a pad or joystick"},
+    {2, 196, "The stick or the pad moves and climbs; button 1 jumps,"},
+    {2, 214, "button 2 strikes, button 3 unleashes a super power."},
+    {2, 232, "Without a pad the arrows and Z, X, C stand in for it."},
+    {4, 256, "Two players"},
+    {2, 278, "Player two plays on the second pad; with fewer than two pads,"},
+    {2, 296, "on the arrows and Z, X, C (B rejoins). On one keyboard, give"},
+    {2, 314, "player one a keyboard fighter: a pad fighter moves with player two."},
+    {4, 340, "Extras"},
+    {5, 452, "Up and down choose; Z, face button 1 or Enter opens."},
+    {5, 466, "X, face button 2 or Escape: back to the title"},
 };
+
+// The extras the about page leads to, top to bottom.
+struct AboutEntry {
+    const char* label;
+    const char* room;
+};
+constexpr AboutEntry kAboutEntries[] = {
+    {"CHEATS", "CHEATS"},
+    {"SONG SELECT", "SONGSELECT"},
+    {"MUSIC SETTINGS", "MUSICSETTINGS"},
+    {"LEGEND", "LEGEND"},
+};
+constexpr int kAboutEntryCount = static_cast<int>(std::size(kAboutEntries));
+constexpr double kAboutEntryTop = 364, kAboutEntryStep = 20;
+
+inline const eng::ValueKey entry{"entry"};
+inline const eng::ValueKey armed{"armed"};
+inline const eng::ValueKey ready{"ready"};
+
+bool about_choose_down(const Self& self) {
+    return self.input().pad_face_down(1) || self.key_down(eng::key::Enter);
+}
+
+// Up and down move the highlight (wrapping); an entry opens on the release of
+// face button 1 or Enter, and only of a press made after the page has seen
+// both up, so the press that chose the about entry on the title neither
+// opens an entry on arrival nor is still held in the screen it would open.
+void about_main(Self& self) {
+    const eng::Input& in = self.input();
+    if (in.pad_face_down(2) || self.key_down(eng::key::Escape)) {
+        self.room_goto("INTRO");
+        return;
+    }
+    const int step = in.pad_dir_pressed(eng::PadDir::Down) - in.pad_dir_pressed(eng::PadDir::Up);
+    if (step != 0) {
+        self[entry] = (static_cast<int>(self[entry]) + step + kAboutEntryCount) % kAboutEntryCount;
+        self.sound_play(Snd::CPULOW);
+    }
+    if (!about_choose_down(self)) {
+        if (self[armed] == 1) {
+            self[armed] = 0;
+            self.room_goto(kAboutEntries[static_cast<int>(self[entry])].room);
+        }
+        self[ready] = 1;
+    } else if (self[ready] == 1) {
+        self[armed] = 1;
+    }
+}
+
+void about_draw(Self& self) {
+    self.set_alpha(1);
+    self.set_halign(eng::HAlign::Center);
+    for (const AboutLine& l : kAboutLines) {
+        self.set_colour(l.font == 2 ? kWhite : kLightYellow);
+        self.set_font(l.font);
+        self.draw_text(320, l.y, l.text);
+    }
+    self.set_font(4);
+    for (int i = 0; i < kAboutEntryCount; ++i) {
+        const bool lit = i == static_cast<int>(self[entry]);
+        self.set_colour(lit ? kLightYellow : kWhite);
+        const std::string label = kAboutEntries[i].label;
+        self.draw_text(320, kAboutEntryTop + i * kAboutEntryStep,
+                       lit ? "> " + label + " <" : label);
+    }
+    self.set_colour(kWhite);
+}
 
 void define_about(eng::Types& types) {
     types.define(T::ABOUTPAGE)
-        .on_main([](Self& self) {
-            if (self.input().pad_face_down(2) || self.key_down(eng::key::Escape))
-                self.room_goto("INTRO");
+        .on_create([](Self& self) {
+            self[entry] = 0;
+            self[armed] = 0;
+            self[ready] = 0;
         })
-        .on_draw([](Self& self) {
-            self.set_alpha(1);
-            self.set_halign(eng::HAlign::Center);
-            for (const AboutLine& l : kAboutLines) {
-                self.set_colour(l.font == 2 ? kWhite : kLightYellow);
-                self.set_font(l.font);
-                self.draw_text(320, l.y, l.text);
-            }
-        });
+        .on_main(about_main)
+        .on_draw(about_draw);
 }
 
 }  // namespace

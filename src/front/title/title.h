@@ -9,5 +9,7 @@
 namespace game {
 
 void define_title(eng::World& world);
+// The song select SONGSELECT and the music settings MUSICSETTINGS.
+void define_music_screens(eng::World& world);
 
 }  // namespace game

@@ -53,8 +53,9 @@ TEST(Art, EverySpriteKindPaintsAVisiblePictureOfItsCatalogueSizeAndFrames) {
         {"lake", SpriteKind::Water},        {"coin", SpriteKind::Pickup},
         {"heart", SpriteKind::Pickup},      {"blast", SpriteKind::Effect},
         {"maptile", SpriteKind::Tile},      {"btn_start", SpriteKind::Button},
-        {"txt_stage", SpriteKind::Text},    {"heroface", SpriteKind::Portrait},
-        {"tree", SpriteKind::Prop},         {"crate", SpriteKind::Prop},
+        {"runes", SpriteKind::Symbols},     {"txt_stage", SpriteKind::Text},
+        {"heroface", SpriteKind::Portrait}, {"tree", SpriteKind::Prop},
+        {"crate", SpriteKind::Prop},
     };
     eng::Catalog catalog;
     eng::Fonts fonts(catalog);
