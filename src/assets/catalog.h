@@ -661,7 +661,58 @@
     X(bubbly, Shot, 32, 32, 2, 16, 16)                    \
     X(bangflash, Effect, 32, 32, 4, 16, 16)               \
     /* --- enemies: stand-ins until their own art --- */  \
-    X(standinDragon, Enemy, 48, 40, 1, 24, 40)            \
+    X(standinZombie, Enemy, 32, 48, 1, 16, 46)            \
+    X(standinCorpse, Enemy, 32, 48, 1, 16, 46)            \
+    X(standinSkinned, Enemy, 32, 48, 1, 16, 46)           \
+    X(standinWolf, Enemy, 32, 48, 1, 16, 46)              \
+    X(standinWolfLarge, Enemy, 48, 64, 1, 24, 62)         \
+    /* ghosts, chargers, fliers */                        \
+    X(ghastlyR, Enemy, 32, 48, 4, 16, 46)                 \
+    X(ghastlyL, Enemy, 32, 48, 4, 16, 46)                 \
+    X(darkcreepR, Enemy, 32, 48, 4, 16, 46)               \
+    X(darkcreepL, Enemy, 32, 48, 4, 16, 46)               \
+    X(darkcreeplargeR, Enemy, 48, 64, 4, 24, 62)          \
+    X(darkcreeplargeL, Enemy, 48, 64, 4, 24, 62)          \
+    X(lanternmanR, Enemy, 32, 48, 4, 16, 46)              \
+    X(lanternmanL, Enemy, 32, 48, 4, 16, 46)              \
+    X(lanternmandarkR, Enemy, 32, 48, 4, 16, 46)          \
+    X(lanternmandarkL, Enemy, 32, 48, 4, 16, 46)          \
+    X(moondinoR, Enemy, 48, 64, 4, 24, 62)                \
+    X(moondinoL, Enemy, 48, 64, 4, 24, 62)                \
+    X(ghostleft, Enemy, 32, 48, 4, 16, 46)                \
+    X(headlessR, Enemy, 32, 48, 4, 16, 46)                \
+    X(headlessL, Enemy, 32, 48, 4, 16, 46)                \
+    X(zombieR, Enemy, 32, 48, 4, 16, 46)                  \
+    X(zombyL, Enemy, 32, 48, 4, 16, 46)                   \
+    X(runeR, Enemy, 32, 48, 4, 16, 46)                    \
+    X(runeL, Enemy, 32, 48, 4, 16, 46)                    \
+    X(pumpkindemonioR, Enemy, 32, 48, 4, 16, 46)          \
+    X(pumpkindemonioL, Enemy, 32, 48, 4, 16, 46)          \
+    X(PhantomHorseWalkR, Enemy, 48, 64, 4, 24, 62)        \
+    X(PhantomHorseWalkL, Enemy, 48, 64, 4, 24, 62)        \
+    X(PhantomHorseJumpR, Enemy, 48, 64, 4, 24, 62)        \
+    X(PhantomHorseJumpL, Enemy, 48, 64, 4, 24, 62)        \
+    X(smkwbearR, Enemy, 48, 64, 4, 24, 62)                \
+    X(smkwbearL, Enemy, 48, 64, 4, 24, 62)                \
+    X(demoniobR, Enemy, 32, 48, 4, 16, 46)                \
+    X(demoniobL, Enemy, 32, 48, 4, 16, 46)                \
+    X(CrowFlyR, Enemy, 32, 24, 4, 16, 12)                 \
+    X(CrowFlyL, Enemy, 32, 24, 4, 16, 12)                 \
+    X(vulturefly, Enemy, 48, 32, 4, 24, 16)               \
+    X(bathemoth, Enemy, 32, 24, 4, 16, 12)                \
+    X(hungbatz, Enemy, 24, 24, 1, 12, 0)                  \
+    X(batzR, Enemy, 24, 16, 4, 12, 8)                     \
+    X(batzL, Enemy, 24, 16, 4, 12, 8)                     \
+    X(eyebatza, Enemy, 24, 24, 4, 12, 12)                 \
+    X(eyebatzb, Enemy, 24, 24, 4, 12, 12)                 \
+    X(eyebatzc, Enemy, 24, 24, 4, 12, 12)                 \
+    X(vampiereR, Enemy, 32, 48, 4, 16, 46)                \
+    X(vampiereL, Enemy, 32, 48, 4, 16, 46)                \
+    X(vampierewingsL, Enemy, 32, 48, 4, 16, 46)           \
+    X(dragonleft, Enemy, 48, 40, 4, 24, 40)               \
+    X(paradisebird, Enemy, 24, 16, 4, 12, 8)              \
+    X(dovefly, Enemy, 24, 16, 4, 12, 8)                   \
+    X(soldierfly, Enemy, 24, 24, 4, 12, 12)               \
     /* --- bosses --- */                                  \
     X(HordeWalkR, Boss, 64, 96, 4, 32, 96)                \
     X(HordeWalkL, Boss, 64, 96, 4, 32, 96)                \
@@ -899,6 +950,8 @@
     X(EMBERS, 15, false)             \
     X(EMBER, 15, false)              \
     X(BLAH, 20, false)               \
+    X(GHASTLYLAUGH, 45, false)       \
+    X(BIRD, 20, false)               \
     X(FART, 20, false)               \
     X(BLAHDEATH, 30, false)          \
     X(EXPLOSIVES, 30, false)         \
@@ -964,7 +1017,7 @@
 
 // Paths are named here; their points are data, given by the module that
 // owns each path (Catalog::paths.add(Pth::NAME, ...)).
-#define OSKARA_PATHS(X) X(hordepath) X(seakingpath)
+#define OSKARA_PATHS(X) X(hordepath) X(seakingpath) X(eyebatpatha) X(eyebatpathb) X(eyebatpathc)
 
 namespace Spr {
 enum Id : int {

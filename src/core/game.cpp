@@ -44,7 +44,7 @@ void define_game(eng::World& world) {
     define_decor(world);
     define_families(world.types());
     define_shots(world.types());
-    define_enemies(world.types());
+    define_enemies(world);
     define_stand_in_foes(world.types());
     define_fighters(world.types());
     define_flow(world);

@@ -5,7 +5,8 @@
 
 namespace game {
 
-void define_enemies(eng::Types& types) {
+void define_enemies(eng::World& world) {
+    eng::Types& types = world.types();
     define_enemy_kinds(types);
     define_walkers(types);
     define_enemy_shots(types);
@@ -13,6 +14,9 @@ void define_enemies(eng::Types& types) {
     define_throwers(types);
     define_breathers(types);
     define_self_destructors(types);
+    define_ghosts(types);
+    define_chargers(types);
+    define_fliers(world);
 }
 
 }  // namespace game

@@ -1,14 +1,16 @@
 // The ordinary enemies: the enemy kinds, the plain walkers, the big enemy,
-// the shooters, throwers, breathers and egg layers, and the enemy shots.
+// the ghosts, chargers, shooters, throwers, breathers, egg layers, fliers and
+// spawners, and the enemy shots.
 #pragma once
 
 #include "engine/types.h"
+#include "engine/world.h"
 
 namespace game {
 
 // Every enemy type built so far. Call after the weapon families and the
 // stage effects are defined.
-void define_enemies(eng::Types& types);
+void define_enemies(eng::World& world);
 
 // The plain walkers and the decoration that stands among them.
 void define_walkers(eng::Types& types);
@@ -24,5 +26,15 @@ void define_breathers(eng::Types& types);
 
 // The self-destructors KAMIKAZE and ARTICDUDE (self_destructors.cpp).
 void define_self_destructors(eng::Types& types);
+
+// The ghosts and drifting contact hurters (ghosts.cpp).
+void define_ghosts(eng::Types& types);
+
+// The chargers, the lungers and the hopper (chargers.cpp).
+void define_chargers(eng::Types& types);
+
+// The fliers, the eye bats' paths, the spawners and the fliers they release
+// (fliers.cpp).
+void define_fliers(eng::World& world);
 
 }  // namespace game

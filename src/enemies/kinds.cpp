@@ -2,8 +2,9 @@
 // An enemy that a weapon family names is small, so that the family's kill is
 // its death; one that no family names is big, so that the players' weapons
 // still end it after three counts; harmless ones are soft; an enemy that
-// carries a stomp of its own, a spawner and the foe table's rows that are not
-// enemies have no kind. docs/enemies.md holds the same table.
+// carries a stomp of its own, a ghost (its contact harm is its own), a
+// spawner and the foe table's rows that are not enemies have no kind.
+// docs/enemies.md holds the same table.
 #include <algorithm>
 
 #include "assets/type_ids.h"
@@ -19,6 +20,7 @@ constexpr std::string_view kNamed = "a weapon family names it";
 constexpr std::string_view kUnnamed = "no weapon family names it";
 constexpr std::string_view kStompableWalker = "stompable walker: carries its own stomp";
 constexpr std::string_view kOwnStomp = "carries its own stomp or bounce contact";
+constexpr std::string_view kGhost = "a ghost: its own contact harm, no stomp";
 constexpr std::string_view kSpawner = "a spawner: no body to touch";
 constexpr std::string_view kRiddenFloor = "a swimming floor the fighters ride";
 constexpr std::string_view kDecoration = "decoration";
@@ -90,7 +92,7 @@ constexpr KindRow kKinds[] = {
     {T::MRCRAWLY, K::None, kStompableWalker},
     {T::EYESPOOKER, K::Small, kNamed},
     {T::CREEPER, K::None, kStompableWalker},
-    {T::GHASTLY, K::Small, kNamed},
+    {T::GHASTLY, K::None, kGhost},
     {T::DEADMOURNER, K::Small, kNamed},
     {T::CREEPSTIFF, K::Big, kUnnamed},
     {T::CREEPAPPEAR, K::Big, kUnnamed},
@@ -112,7 +114,7 @@ constexpr KindRow kKinds[] = {
     {T::BBITER, K::Small, kNamed},
     {T::HEIGHTBUM, K::Small, kNamed},
     {T::WOLFY, K::Small, kNamed},
-    {T::DARKCREEP, K::Small, kNamed},
+    {T::DARKCREEP, K::None, kGhost},
     {T::DARKMANHORSE, K::Small, kNamed},
     {T::DARKSINNER, K::Small, kNamed},
     {T::DARKSLAYER, K::Small, kNamed},
@@ -145,10 +147,10 @@ constexpr KindRow kKinds[] = {
     {T::DOVEFLY, K::Soft, kHarmlessBird},
     {T::SOLDIERFLY, K::Small, kNamed},
     {T::TURTLEGOD, K::None, kRiddenFloor},
-    {T::LARGEMOONFREAK, K::Big, kUnnamed},
-    {T::LANTERNMAN, K::Small, kNamed},
-    {T::LANTERNMANDARK, K::Small, kNamed},
-    {T::MOONDINO, K::Big, kUnnamed},
+    {T::LARGEMOONFREAK, K::None, kGhost},
+    {T::LANTERNMAN, K::None, kGhost},
+    {T::LANTERNMANDARK, K::None, kGhost},
+    {T::MOONDINO, K::None, kGhost},
     {T::MANEATER, K::Big, kUnnamed},
     {T::SNAKES, K::Big, kUnnamed},
     {T::REPTILLA, K::Big, kUnnamed},
@@ -175,7 +177,7 @@ constexpr KindRow kKinds[] = {
     {T::GORILLAGOD, K::Big, kUnnamed},
     {T::GROM, K::Big, kUnnamed},
     {T::ICEBEHEMOTHBACK, K::Small, kNamed},
-    {T::DARKGROM, K::Big, kUnnamed},
+    {T::DARKGROM, K::None, kGhost},
     {T::BREAKABLEBLOCK, K::None, kNotAnEnemy},
     {T::CODELESSFOE, K::None, kNotAnEnemy},
     {T::CUTSCNEVIL, K::None, kNotAnEnemy},

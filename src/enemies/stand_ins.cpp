@@ -11,13 +11,19 @@ namespace {
 struct StandIn {
     eng::TypeId foe;
     int sprite;
+    int mask;  // ends at the origin, as the walkers' masks do
 };
 
 // Foes placed in the stages before their own behaviour is built: a body
 // for the weapons to hit, nothing more. A foe with a picture of its own
 // keeps its definition.
 constexpr StandIn kStandIns[] = {
-    {T::DRAGONLEFT, Spr::standinDragon},  // a coin dropper of the base family
+    {T::ZOMBYINBUSH, Spr::standinZombie, Spr::enemymaskman},
+    {T::CREEPSTIFF, Spr::standinCorpse, Spr::enemymaskman},
+    {T::SKINNED, Spr::standinSkinned, Spr::enemymaskman},
+    {T::WOLFY, Spr::standinWolf, Spr::enemymaskman},
+    {T::WOLFER, Spr::standinWolfLarge, Spr::enemymasklarge},
+    {T::BLOODWOLF, Spr::standinWolf, Spr::enemymaskman},
 };
 
 }  // namespace
@@ -26,12 +32,7 @@ void define_stand_in_foes(eng::Types& types) {
     for (const StandIn& s : kStandIns) {
         const eng::TypeDef* def = types.get(s.foe);
         if (def && def->sprite != eng::kNoSprite) continue;
-        // A released flier ends once it has left the room, as the real one
-        // does.
-        types.define(s.foe)
-            .parent(T::ENEMYDUMMYSM)
-            .sprite(s.sprite)
-            .on_leave_room([](eng::Self& self) { self.destroy(); });
+        types.define(s.foe).sprite(s.sprite).mask(s.mask);
     }
 }
 

@@ -1,6 +1,6 @@
-// Stand-ins for foes of the first stage whose own behaviour comes later: a
-// placeholder picture on the small-enemy parent, so that the players' shots
-// find and kill them where the room places them.
+// Stand-ins for foes placed in the stages whose own behaviour comes later: a
+// placeholder picture, so that the players' shots find and kill them (by
+// their kind) where the room places them.
 #pragma once
 
 #include "engine/types.h"
@@ -8,8 +8,8 @@
 namespace game {
 
 // Gives each stand-in foe that nothing has defined yet (no sprite of its own)
-// its placeholder sprite and the parent ENEMYDUMMYSM; a foe that already has
-// its real definition is left as it is. Call after the enemies are defined.
+// its placeholder sprite; a foe that already has its real definition is left
+// as it is. Call after the enemies are defined.
 void define_stand_in_foes(eng::Types& types);
 
 }  // namespace game

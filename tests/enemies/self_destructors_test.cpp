@@ -61,3 +61,26 @@ TEST(SelfDestructors, BlowUpTheFramePlayerOneIsLevelBesideThemEvenStanding) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SelfDestructors, AHeadFromTheCannonKeepsTheCannonsFlight) {
+    test::EnemyStage s;
+    s.make(T::ICECANNONRIGHT, 1500, 480);
+    s.h.step();
+    ASSERT_EQ(s.h.count(T::ARTICDUDE), 1);
+    const eng::InstanceId id = s.h.first_self(T::ARTICDUDE).id();
+    const double flight = s.h.world.find(id)->motion.hspeed;
+    EXPECT_LT(flight, -10);
+    // Up and away over the plain (the timer's walk is shown above); only
+    // the floor step's gravity bends it.
+    for (int f = 0; f < 25; ++f) {
+        s.h.step();
+        const eng::Instance* head = s.h.world.find(id);
+        ASSERT_NE(head, nullptr) << f;
+        EXPECT_DOUBLE_EQ(head->motion.hspeed, flight) << f;
+        EXPECT_LT(head->motion.vspeed, 0) << f;
+    }
+}
+
+}  // namespace

@@ -102,10 +102,11 @@ TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
         ++named;
         EXPECT_TRUE(fs::exists(rooms / (std::string(t.room) + ".tmj"))) << t.room;
     }
-    EXPECT_EQ(named, 16);
+    EXPECT_EQ(named, 17);
     EXPECT_EQ(tile_of(T::ONEWARHAMMER).room, "WARHAMMERONE");
     EXPECT_EQ(tile_of(T::BOSSWARHAMMER).room, "WARHAMMERBOSS");
     EXPECT_EQ(tile_of(T::TWOFOREST).room, "DARKSOULSTWO");
+    EXPECT_EQ(tile_of(T::THREEFOREST).room, "DARKSOULSTHREE");
     EXPECT_EQ(tile_of(T::BOSSFOREST).room, "DARKSOULSBOSS");
     EXPECT_EQ(tile_of(T::TWOICE).room, "LANDOFCOLDWATERTWO");
     EXPECT_EQ(tile_of(T::BOSSFIERY).room, "CITYOFLIGHTBOSS");

@@ -50,6 +50,9 @@ TEST(FirstLand, EachStageLeadsThroughTheMapIntoTheNextOnToTheForest) {
         {T::BOSSWARHAMMER, "WARHAMMERBOSS", "boss_warhammer.input", 0, &GameState::toforestone},
         {T::ONEFOREST, "DARKSOULSONE", "stage_darksoulsone.input", 0, &GameState::toforesttwo},
         {T::TWOFOREST, "DARKSOULSTWO", "stage_darksoulstwo.input", 0, &GameState::toforestthree},
+        {T::THREEFOREST, "DARKSOULSTHREE", "stage_darksoulsthree.input", 0,
+         &GameState::toforestthreea},
+        {T::BOSSFOREST, "DARKSOULSBOSS", "boss_forest.input", 0, &GameState::tofieryone},
     };
     test::GameHarness h;
     h.load_shipped_rooms();

@@ -47,6 +47,7 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "WARHAMMERTWO", "stage_warhammertwo.input", "2220", "towarhammerthree"},
     {kTemplate, "WATERFRONTTWO", "stage_waterfronttwo.input", "2585", "towaterthree"},
     {kTemplate, "DARKSOULSTWO", "stage_darksoulstwo.input", "1100", "toforestthree"},
+    {kTemplate, "DARKSOULSTHREE", "stage_darksoulsthree.input", "1400", "toforestthreea"},
     {kTemplate, "CITYOFLIGHTBOSS", "boss_cityoflight.input", "1260", "tosandsone"},
     {kTemplate, "BRIMSTONEBOSS", "boss_brimstone.input", "1520", "toheightsone"},
     {kTemplate, "HEIGHTSBOSS", "boss_heights.input", "940", "toemeraldone"},
@@ -65,6 +66,7 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "WARHAMMERBOSS", "boss_warhammer_pad.input", "1050", "toforestone"},
     {kGamepad, "DARKSOULSBOSS", "boss_forest_pad.input", "1460", "tofieryone"},
     {kGamepad, "DARKSOULSTWO", "stage_darksoulstwo_pad.input", "1100", "toforestthree"},
+    {kGamepad, "DARKSOULSTHREE", "stage_darksoulsthree_pad.input", "1400", "toforestthreea"},
 
     // The joystick generation.
     {kJoystick, "WARHAMMERONE", "stage_warhammerone_joy.input", "900", "towarhammertwo"},
@@ -76,6 +78,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo_joy.input", "2300", "toicethree"},
     {kJoystick, "WATERFRONTTWO", "stage_waterfronttwo_joy.input", "2050", "towaterthree"},
     {kJoystick, "DARKSOULSTWO", "stage_darksoulstwo_joy.input", "1100", "toforestthree"},
+    {kJoystick, "DARKSOULSTHREE", "stage_darksoulsthree_joy.input", "1400", "toforestthreea"},
 
     // The last family.
     {kLastFamily, "WARHAMMERONE", "stage_warhammerone_last.input", "780", "towarhammertwo"},
@@ -88,6 +91,7 @@ const std::vector<StageRun> kRuns = {
      "toicethree"},
     {kLastFamily, "WATERFRONTTWO", "stage_waterfronttwo_last.input", "2640", "towaterthree"},
     {kLastFamily, "DARKSOULSTWO", "stage_darksoulstwo_last.input", "1100", "toforestthree"},
+    {kLastFamily, "DARKSOULSTHREE", "stage_darksoulsthree_last.input", "1400", "toforestthreea"},
 
 };
 
