@@ -202,7 +202,7 @@ void define_pickups(eng::TypeBuilder& t, eng::SoundId coin_sound) {
         if (coin_sound != eng::kNoSound) self.sound_play(coin_sound);
         g.coins += 1;
         coin.destroy();
-        if (g.coins == kTwoContinueCoins) {
+        if (is(g.coins, kTwoContinueCoins)) {
             self.sound_play(Snd::DISAPPEARSOUND);
             g.unocontinue += 1;
             g.coins = 0;
