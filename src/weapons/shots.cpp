@@ -47,6 +47,7 @@ enum End : unsigned {
     kPlayerOne = 1U << 4,  // touching player one
     kAnimation = 1U << 5,  // the end of its animation
     kSwing = 1U << 6,      // the end of its thrower's swing (kSwingTimer)
+    kBelowRoom = 1U << 7,  // leaving the room wholly below its bottom
 };
 
 // A particle burst.
@@ -254,14 +255,15 @@ const std::vector<ShotRow>& shot_rows() {
          .create = false,
          .gravity = 0.8,
          .ends = kView0 | kEdge},
-        // The bolt has no end of its own: out of sight it lasts until its
-        // family spends it or the room ends.
+        // The bolt falls from above the view through the room; once wholly
+        // below the room nothing can meet it again, and it goes.
         {.type = T::WEAPONthunderR,
          .sprite = Spr::thunderR,
          .twin = T::WEAPONthunderL,
          .twin_sprite = Spr::thunderL,
          .family = T::WMBLUETHUNDER,
-         .sound = Snd::EXPLOSIVES},
+         .sound = Snd::EXPLOSIVES,
+         .ends = kBelowRoom},
         // The right star flies on past the room's edge; the left one stays
         // when it leaves view 1.
         {.type = T::WEAPONstarR,
@@ -384,6 +386,10 @@ void define_shot(eng::Types& types, const ShotRow& r, TypeId type, eng::SpriteId
     if (r.ends & kPlayerOne) def.on_collision(T::PLAYERDUMMY, spent);
     if (r.ends & kAnimation) def.on_animation_end(remove);
     if (r.ends & kSwing) def.on_timer(kSwingTimer, remove);
+    if (r.ends & kBelowRoom)
+        def.on_leave_room([](Self& self) {
+            if (self.bbox_top() >= self.room_height()) self.destroy();
+        });
 }
 
 }  // namespace

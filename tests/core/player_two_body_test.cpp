@@ -9,7 +9,7 @@
 #include "assets/type_ids.h"
 #include "core/player_two/body.h"
 #include "engine/input.h"
-#include "support/game_harness.h"
+#include "support/two_stage.h"
 
 namespace {
 
@@ -17,42 +17,7 @@ using eng::Self;
 using eng::TypeId;
 namespace stick = eng::stick;
 
-constexpr double kOneX = 500, kOneY = 400;  // player one, a still anchor
-constexpr double kX = 300, kY = 400;        // player two, feet on the ground's top
-
-class TwoBody : public ::testing::Test {
-   protected:
-    TwoBody() {
-        h.g().pone = 99;
-        h.g().keyjoytwo = 1;
-        h.devices.controllers = 2;
-    }
-    // A stage with player one, and player two as the fighter of `ptwo`,
-    // on solid ground unless `ground` is false.
-    Self start(double ptwo, bool ground = true) {
-        h.g().ptwo = ptwo;
-        eng::RoomDef& r = h.stage();
-        h.place(r, T::PLAYERDUMMY, kOneX, kOneY);
-        h.flow_rooms();
-        h.start();
-        if (ground) h.make_sized(T::MAINFLOORSOLID, 0, kY, 1000, 32);
-        return h.self(h.make(T::PLAYERDUMMYTWO, kX, kY));
-    }
-    void stick2(int code) {
-        static constexpr double kAxis[9][2] = {{-1, 1}, {0, 1},   {1, 1},  {-1, 0}, {0, 0},
-                                               {1, 0},  {-1, -1}, {0, -1}, {1, -1}};
-        h.devices.joy[2].x = kAxis[code - 97][0];
-        h.devices.joy[2].y = kAxis[code - 97][1];
-    }
-    void button2(int b, bool down = true) {
-        h.devices.joy[2].buttons[static_cast<size_t>(b)] = down;
-    }
-    bool alive(eng::InstanceId id) const {
-        const eng::Instance* i = h.world.find(id);
-        return i && i->alive && i->active;
-    }
-    test::GameHarness h;
-};
+class TwoBody : public test::TwoStage {};
 
 TEST_F(TwoBody, FallsAndLandsWithoutInputButWalksOnlyWithIt) {
     Self p = start(2);
@@ -196,7 +161,7 @@ TEST_F(TwoBody, GrabsOnlyWithTheStickStraightUpAndLetsGoOffTheClimbable) {
 }
 
 TEST_F(TwoBody, WalkingLeftStepsUpALowEdgeWalkingRightDoesNot) {
-    Self p = start(2);
+    Self p = start(1);  // UREKTWO: only the walk and climb blocks turn it
     h.make_sized(T::MAINFLOORSOLID, kX - 120, kY - 6, 100, 6);
     h.make_sized(T::MAINFLOORSOLID, kX + 20, kY - 6, 100, 6);
     stick2(stick::Right);

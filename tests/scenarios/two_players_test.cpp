@@ -90,4 +90,39 @@ TEST(TwoPlayers, TwoPlayersOnOneKeyboardFromAFreshStart) {
     EXPECT_EQ(later.two_x, walked.two_x);           // player two stood
 }
 
+// From a fresh start with two players on the road, player two on joystick 2
+// takes the power box, shoots, jumps for the coins and takes the potion.
+TEST(TwoPlayers, PlayerTwoTakesThePowerBoxCoinsAndThePotion) {
+    struct Seen {
+        double two_x, two_y, score, coins;
+        bool box, potion, shot;
+    };
+    const auto at = [](const std::string& frames) {
+        const nlohmann::json d = run_script({}, frames, "two_players_pickups.input");
+        EXPECT_EQ(d["room"], "WARHAMMERONE") << frames;
+        const auto two = of_type(d, "MERCILESSTWO");
+        EXPECT_EQ(two.size(), 1u) << frames;
+        if (two.empty()) return Seen{};
+        return Seen{two[0]["x"],
+                    two[0]["y"],
+                    d["score"],
+                    d["globals"]["coins"],
+                    !of_type(d, "POWERBOX").empty(),
+                    !of_type(d, "HEALTHPOTION").empty(),
+                    !of_type(d, "WEAPONphoenixballR").empty()};
+    };
+    const Seen entry = at("829"), boxed = at("845"), shooting = at("852"), jumping = at("868"),
+               end = at("1100");
+    EXPECT_TRUE(entry.box);
+    EXPECT_TRUE(entry.potion);
+    EXPECT_LT(boxed.two_x, entry.two_x - 80);  // walked left into the box
+    EXPECT_FALSE(boxed.box);
+    EXPECT_EQ(boxed.score, 1000);  // the frame it showed: a thousand points
+    EXPECT_TRUE(shooting.shot);
+    EXPECT_LT(jumping.two_y, entry.two_y - 40);
+    EXPECT_GE(end.coins, 1);  // the coins above the start, shared
+    EXPECT_FALSE(end.potion);
+    EXPECT_GT(end.two_x, 2700);
+}
+
 }  // namespace

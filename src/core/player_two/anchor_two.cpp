@@ -215,6 +215,7 @@ void define_player_two(eng::World& world) {
     define_anchor_two(world);
     define_two_roster(world.types());
     define_merciless_two(world.types());
+    define_urek_two(world.types());
 }
 
 }  // namespace game

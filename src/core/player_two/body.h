@@ -27,12 +27,19 @@ struct TwoProfile {
     // Pose set (the jump role is the flip); climb kNoSprite: hanging keeps
     // the sprite it had.
     SpriteSet sprites;
+    // The pose set while the axe is carried (`axecollecttwo` 1), for the
+    // fighter that shows it; a role without a sprite leaves the sprite.
+    SpriteSet carried;
+    // A pose table of the fighter's own in place of the standard rules.
+    void (*poses)(const eng::Self& self) = nullptr;
+    bool axe = false;              // picks up the axes lying in the room for player two
     bool rest_frame_kept = false;  // hanging still leaves the climb frame alone
 
     Throw shot;
 
     BodyNumbers body = kStepDownBody;
     eng::SoundId spring_sound = eng::kNoSound;
+    eng::SoundId coin_sound = eng::kNoSound;  // on every single coin
 
     // Buttons and cool-downs.
     bool four_button = false;  // button 3 strikes, button 4 the super
@@ -58,6 +65,9 @@ class TwoBody {
     void water_block(eng::Self& self) const;
     void climb_block(eng::Self& self) const;
     void walk_block(eng::Self& self) const;
+    // The sprite by the stick, button 2 and the jump flags, and the facing
+    // by a sideways stick: the standard rules or the fighter's own table.
+    void pose_block(eng::Self& self) const;
 
     void jump(eng::Self& self) const;
     void shoot(eng::Self& self) const;
@@ -84,6 +94,8 @@ eng::TypeBuilder define_two_fighter(eng::Types& types, const TwoProfile& p);
 void define_two_roster(eng::Types& types);
 // MERCILESSTWO, the four-button fighter of code 0.
 void define_merciless_two(eng::Types& types);
+// UREKTWO, the four-button fighter of code 1.
+void define_urek_two(eng::Types& types);
 
 // The anchor PLAYERDUMMYTWO, its contacts and the revive timer.
 void define_anchor_two(eng::World& world);

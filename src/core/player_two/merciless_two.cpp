@@ -76,6 +76,7 @@ TwoProfile merciless_profile() {
     p.shot = *throw_of(T::MERCILESSTWO);
     p.four_button = true;
     p.spring_sound = Snd::CPURUSH;
+    p.coin_sound = Snd::CPUSELECTDOWN;
     return p;
 }
 

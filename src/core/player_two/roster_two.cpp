@@ -31,10 +31,6 @@ const std::vector<Row>& rows() {
          {mercilessRAlt, mercilessLAlt, mercilessRwalkAlt, mercilessLwalkAlt, mercilessAltFlipR,
           mercilessAltFlipL, mercilessShootRAlt, mercilessShootLAlt, mercilessaltclimb},
          false},
-        // The base Urek's jump pose is its own fighter's business.
-        {T::UREKTWO,
-         {urekR, urekL, urekWalkR, urekWalkL, urekR, urekL, urekshootR, urekshootL, urekclimb},
-         false},
         {T::UREKALTTWO,
          {urekAltR, urekAltL, urekWalkAltR, urekWalkAltL, urekAltR, urekAltL, urekshootAltR,
           urekshootAltL, urekAltclimb},
@@ -63,7 +59,7 @@ const std::vector<Row>& rows() {
          {dynamoAltR, dynamoAltL, dynamoWalkAltR, dynamoWalkAltL, dynamoAltR, dynamoAltL,
           dynamoAltShootR, dynamoAltShootL, dynamoAltclimb},
          false},
-        // Without the axe; the carried axe's poses are the Megalus fighter's own.
+        // Without the axe; the poses with it follow below (kCarriedAxe).
         {T::MEGALUSTWO,
          {megalusR, megalusL, megaluswalkR, megaluswalkL, megaluswalkR, megaluswalkL, megalusR,
           megalusL, megalusclimb},
@@ -100,6 +96,12 @@ const std::vector<Row>& rows() {
     };
     return r;
 }
+
+// MEGALUSTWO's poses while it carries its axe: it jumps in its walk pose,
+// and button 2 at rest leaves the sprite as it was.
+const SpriteSet kCarriedAxe = {Spr::megalusaxeR,     Spr::megalusaxeL,     Spr::megalusaxewalkR,
+                               Spr::megalusaxewalkL, Spr::megalusaxewalkR, Spr::megalusaxewalkL,
+                               eng::kNoSprite,       eng::kNoSprite,       Spr::megalusclimb};
 
 Throw shot_of(TypeId type) {
     switch (type) {
@@ -151,9 +153,13 @@ void define_two_roster(eng::Types& types) {
         p.sprites = r.sprites;
         p.rest_frame_kept = r.rest_frame_kept;
         p.shot = shot_of(r.type);
-        p.four_button = r.type == T::UREKTWO;
+        p.axe = r.type == T::MEGALUSTWO || r.type == T::MEGALUSALTTWO;
+        if (r.type == T::MEGALUSTWO) p.carried = kCarriedAxe;
         define_two_fighter(types, p);
     }
+    // The axes that rooms lay out for player two's axe fighters.
+    types.define(T::AXEPROPTWOR).sprite(Spr::axepropR);
+    types.define(T::AXEPROPTWOL).sprite(Spr::axepropL);
     for (const TypeId t : kLaterFighters) {
         TwoProfile p;
         p.type = t;
