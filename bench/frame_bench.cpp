@@ -38,7 +38,7 @@ void BM_Frame(benchmark::State& state) {
         eng::Instance* inst =
             w.create(1, static_cast<double>((i * 37) % 2000), static_cast<double>((i * 91) % 2000));
         inst->motion.set_hv(1, 0);
-        inst->timers[0] = static_cast<double>(1 + i % 10);
+        w.set_timer(inst, 0, static_cast<double>(1 + i % 10));
     }
     for (auto _ : state) w.step();
     state.SetItemsProcessed(state.iterations() * n);

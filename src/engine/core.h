@@ -43,7 +43,8 @@ inline double held_tint(double blend) {
 
 // Directions live in [0, 360).
 inline double normalise_dir(double d) {
-    double r = std::fmod(d, 360.0);
+    // fmod gives a direction already in range back unchanged.
+    double r = d >= 0.0 && d < 360.0 ? d : std::fmod(d, 360.0);
     if (r < 0) r += 360.0;
     if (r >= 360.0 || approx_eq(r, 360.0)) r = 0.0;
     if (r == 0.0) r = 0.0;  // turns -0.0 into 0.0

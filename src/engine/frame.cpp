@@ -8,6 +8,28 @@
 
 namespace eng {
 
+namespace {
+// The live instances of a phase's snapshot, in creation order. The instance
+// a few places ahead is fetched early: a crowd's instances lie far apart in
+// memory, and these phases read every one.
+template <class HotList, class Fn>
+void each_live(const HotList& hot, Fn fn) {
+    constexpr size_t kAhead = 4;
+    const size_t n = hot.size();
+    for (size_t k = 0; k < n; ++k) {
+        if (k + kAhead < n) {
+            const char* ahead = reinterpret_cast<const char*>(hot[k + kAhead].inst);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+            __builtin_prefetch(ahead + 192);
+            __builtin_prefetch(ahead + 256);
+        }
+        if (hot[k].live) fn(hot[k].inst);
+    }
+}
+}  // namespace
+
 void World::step(const DeviceState& devices) {
     if (ended_) return;
     input_.sample(devices);
@@ -15,17 +37,17 @@ void World::step(const DeviceState& devices) {
     sounds_.begin_frame();
 
     phase_ = Phase::Early;
-    each_in_snapshot([&](Instance* i) { run(i, Slot::EarlyUpdate); });
+    run_all(Slot::EarlyUpdate);
     phase_timelines();
     phase_timers();
     phase_input();
     phase_ = Phase::Main;
-    each_in_snapshot([&](Instance* i) { run(i, Slot::MainUpdate); });
+    run_all(Slot::MainUpdate);
     phase_motion();
     phase_room_events();
     phase_collisions();
     phase_ = Phase::Late;
-    each_in_snapshot([&](Instance* i) { run(i, Slot::LateUpdate); });
+    run_all(Slot::LateUpdate);
     phase_animation();
     phase_draw();
     phase_end();
@@ -35,40 +57,59 @@ void World::step(const DeviceState& devices) {
 
 void World::phase_timelines() {
     phase_ = Phase::Timelines;
-    each_in_snapshot([&](Instance* i) {
+    const size_t n = hot_.size();
+    for (size_t k = 0; k < n; ++k) {
+        if (!hot_[k].live || !hot_[k].timeline) continue;
+        Instance* i = hot_[k].inst;
         TimelineState& tl = i->timeline;
-        if (!tl.running || tl.set_in_phase == frame_) return;
+        if (!tl.running || tl.set_in_phase == frame_) continue;
         TimelineInfo* info = catalog_.timelines.get(tl.index);
-        if (!info) return;
+        if (!info) continue;
         const double from = tl.position, to = tl.position + tl.speed;
         const double lo = std::min(from, to), hi = std::max(from, to);
+        bool stopped = false;
         for (const auto& [at, moment] : info->moments) {
             if (at < lo || at >= hi) continue;
             Self self(*this, *i);
             moment(self);
-            if (!i->alive || !i->active || tl.set_in_phase == frame_) return;
+            if (!i->alive || !i->active || tl.set_in_phase == frame_) {
+                stopped = true;
+                break;
+            }
         }
-        if (tl.set_in_phase == frame_) return;
+        if (stopped || tl.set_in_phase == frame_) continue;
         tl.position = to;
         const double last = info->moments.empty() ? 0 : info->moments.back().first;
         if (tl.loop && tl.position > last) tl.position = 0;
-    });
+    }
 }
 
+// Only the timers an instance's hot entry marks are looked at: a timer is
+// marked whenever it is set to run and unmarked once it has run or is off.
 void World::phase_timers() {
     phase_ = Phase::Timers;
-    each_in_snapshot([&](Instance* i) {
+    const size_t n = hot_.size();
+    for (size_t h = 0; h < n; ++h) {
+        if (!hot_[h].live || hot_[h].timers == 0) continue;
+        Instance* i = hot_[h].inst;
         for (int k = 0; k < kTimers; ++k) {
-            if (!i->alive || !i->active) return;
+            if (!i->alive || !i->active) break;
+            const auto bit = static_cast<std::uint16_t>(1u << k);
+            if (!(hot_[h].timers & bit)) continue;
             const auto ks = static_cast<size_t>(k);
-            if (i->timers[ks] <= 0 || i->timer_set_frame[ks] == frame_) continue;
+            if (i->timers[ks] <= 0) {
+                hot_[h].timers = static_cast<std::uint16_t>(hot_[h].timers & ~bit);
+                continue;
+            }
+            if (i->timer_set_frame[ks] == frame_) continue;
             i->timers[ks] -= 1;
             if (i->timers[ks] <= 0) {
                 i->timers[ks] = -1;
+                hot_[h].timers = static_cast<std::uint16_t>(hot_[h].timers & ~bit);
                 run(i, static_cast<Slot>(static_cast<int>(Slot::Timer0) + k));
             }
         }
-    });
+    }
 }
 
 void World::locate_mouse() {
@@ -124,10 +165,12 @@ bool stick_raises(int stick_code, int code) {
 
 void World::phase_input() {
     phase_ = Phase::Input;
-    each_in_snapshot([&](Instance* i) {
+    const size_t count = hot_.size();
+    for (size_t h = 0; h < count; ++h) {
+        if (!hot_[h].live || types_.resolved(hot_[h].type).inputs.empty()) continue;
+        Instance* i = hot_[h].inst;
         TypeId type = i->type;
         const std::vector<Resolved::Input>* inputs = &types_.resolved(type).inputs;
-        if (inputs->empty()) return;
         bool over_known = false, over = false;
         const bool was_over = i->mouse_over;
         size_t n = 0;
@@ -187,12 +230,12 @@ void World::phase_input() {
                     inputs->begin());
             }
         }
-    });
+    }
 }
 
 void World::phase_motion() {
     phase_ = Phase::Motion;
-    each_in_snapshot([&](Instance* i) { motion_step(i); });
+    each_live(hot_, [&](Instance* i) { motion_step(i); });
 }
 
 void World::motion_step(Instance* i) {
@@ -221,7 +264,7 @@ void World::motion_step(Instance* i) {
 void World::phase_room_events() {
     phase_ = Phase::RoomEvents;
     const double w = room_.width, h = room_.height;
-    each_in_snapshot([&](Instance* i) {
+    each_live(hot_, [&](Instance* i) {
         Shape box;
         bool point = false;
         // The box as it stands now: a handler may have moved it (a wrap).
@@ -271,13 +314,13 @@ void World::phase_room_events() {
 
 void World::phase_collisions() {
     phase_ = Phase::Collisions;
-    const size_t n = instances_.size();
+    const size_t n = hot_.size();
     // Instances made during the phase take part from the next frame on.
     const InstanceId limit = next_id_;
     std::vector<Instance*> near;
     for (size_t ai = 0; ai < n; ++ai) {
-        Instance* a = instances_[ai].get();
-        if (!a->alive || !a->active) continue;
+        if (!hot_[ai].live || types_.resolved(hot_[ai].type).collisions.empty()) continue;
+        Instance* a = hot_[ai].inst;
         // Kinds are visited in (solid group, partner number) order; after a
         // type change the walk goes on through the new type's kinds.
         bool have_last = false;
@@ -359,13 +402,15 @@ void World::collide(Instance* a, const Resolved::Collision& k, InstanceId limit,
 
 void World::phase_animation() {
     phase_ = Phase::Animation;
-    each_in_snapshot([&](Instance* i) {
+    each_live(hot_, [&](Instance* i) {
         const SpriteInfo* s = catalog_.sprites.get(i->sprite);
         if (!s || s->frames <= 0) return;
         const double frames = s->frames;
         i->image_index += i->image_speed;
         if (i->image_index >= frames) {
-            i->image_index = std::fmod(i->image_index, frames);
+            // Below twice the count the difference is exact, as fmod's is.
+            i->image_index = i->image_index < 2 * frames ? i->image_index - frames
+                                                         : std::fmod(i->image_index, frames);
             run(i, Slot::AnimationEnd);
         } else if (i->image_index < 0) {
             i->image_index = std::fmod(i->image_index, frames) + frames;
@@ -391,16 +436,15 @@ void World::phase_draw() {
     // Sorted by depth, deepest first, creation order among equals; the depths
     // are copied beside the instances so that the sort reads no instance, and
     // a frame whose depths did not change the order is not sorted at all.
-    struct Keyed {
-        double depth;
-        Instance* inst;
-    };
-    std::vector<Keyed> order;
-    order.reserve(instances_.size());
+    std::vector<Keyed>& order = draw_order_;
+    order.clear();
     bool sorted = true;
-    for (auto& owned : instances_) {
-        Instance* i = owned.get();
-        if (!i->alive || !i->active || !i->visible) continue;
+    const size_t n = hot_.size();
+    for (size_t h = 0; h < n; ++h) {
+        if (h + 4 < n) __builtin_prefetch(reinterpret_cast<const char*>(hot_[h + 4].inst) + 192);
+        if (!hot_[h].live) continue;
+        Instance* i = hot_[h].inst;
+        if (!i->visible) continue;
         sorted =
             sorted && !std::isnan(i->depth) && (order.empty() || order.back().depth >= i->depth);
         order.push_back({i->depth, i});
@@ -408,8 +452,14 @@ void World::phase_draw() {
     if (!sorted)
         std::stable_sort(order.begin(), order.end(),
                          [](const Keyed& a, const Keyed& b) { return a.depth > b.depth; });
-    for (const Keyed& k : order) {
-        Instance* i = k.inst;
+    for (size_t k = 0; k < order.size(); ++k) {
+        if (k + 4 < order.size()) {
+            const char* ahead = reinterpret_cast<const char*>(order[k + 4].inst);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 128);
+            __builtin_prefetch(ahead + 192);
+        }
+        Instance* i = order[k].inst;
         if (!i->alive || !i->active || !i->visible) continue;
         if (const Handler* h = handler(i, Slot::Draw))
             run_handler(i, *h);
@@ -457,9 +507,20 @@ void World::compact() {
     // Nothing may point at the dead once they are freed.
     flush();
     for (size_t t = 0; t < by_type_.size(); ++t) drop_holes(by_type_[t], static_cast<TypeId>(t));
-    instances_.erase(std::remove_if(instances_.begin(), instances_.end(),
-                                    [](const std::unique_ptr<Instance>& i) { return !i->alive; }),
-                     instances_.end());
+    // The list and its hot entries shrink in step; those that move down
+    // learn their new place.
+    size_t kept = 0;
+    for (size_t k = 0; k < instances_.size(); ++k) {
+        if (!instances_[k]->alive) continue;
+        if (kept != k) {
+            instances_[kept] = std::move(instances_[k]);
+            hot_[kept] = hot_[k];
+            instances_[kept]->order = kept;
+        }
+        ++kept;
+    }
+    instances_.resize(kept);
+    hot_.resize(kept);
     has_dead_ = false;
 }
 

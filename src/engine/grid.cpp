@@ -99,7 +99,7 @@ void SpatialGrid::take_from(Instance* inst, const GridSlot& c) {
     for (int cy = c.y0; cy <= c.y1; ++cy) {
         for (int cx = c.x0; cx <= c.x1; ++cx) {
             // Out of its type's list in the cell, the list's last entry taking
-            // its place (and noting it); a list left empty goes.
+            // its place (and noting it).
             Cell& at = cell(cx, cy);
             for (size_t b = 0; b < at.size(); ++b) {
                 if (at[b].type != c.type) continue;
@@ -113,10 +113,7 @@ void SpatialGrid::take_from(Instance* inst, const GridSlot& c) {
                 v.pop_back();
                 GridSlot& m = moved->*slot_;
                 if (m.small()) m.index_at(cx, cy) = static_cast<int>(k);
-                if (v.empty()) {
-                    at[b] = std::move(at.back());
-                    at.pop_back();
-                }
+                // An emptied list stays, with its room, for the next to come.
                 break;
             }
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core.h"
@@ -52,6 +53,8 @@ struct Motion {
 };
 
 struct Instance {
+    // The fields every phase reads come first and lie together, so that a
+    // pass over a crowd touches few cache lines of each instance.
     InstanceId id = kNoInstance;
     TypeId type = kNoType;
     bool alive = true;
@@ -61,6 +64,7 @@ struct Instance {
     double x = 0, y = 0, xprevious = 0, yprevious = 0;
     Motion motion;
     double gravity = 0, gravity_direction = 270, friction = 0;
+    PathState path;
     SpriteId sprite = kNoSprite;
     SpriteId mask = kNoSprite;  // the mask sprite, when it is not the sprite
     double image_index = 0, image_speed = 1;
@@ -69,12 +73,6 @@ struct Instance {
     bool visible = true, solid = false;
     double depth = 0;
 
-    std::array<double, kTimers> timers{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    std::array<std::int64_t, kTimers> timer_set_frame{};
-    TimelineState timeline;
-    PathState path;
-    Values values;
-
     // Book-keeping of the room and view events and the collision phase.
     bool outside_room = false;
     std::uint8_t outside_views = 0;
@@ -82,13 +80,19 @@ struct Instance {
     std::int64_t put_back_frame = -1;
 
     // Book-keeping of the world's indexes (engine/world.h); not saved.
-    GridSlot grid;                // in the world's grid of every instance with a mask
-    GridSlot solid_grid;          // in its grid of the solid ones
     bool geometry_dirty = false;  // on the world's list of masks to bring up to date
     bool has_mask = false;        // `mask_shape` holds its mask (when not dirty)
+    bool counted = false;         // counted there as a live, active instance of its type
+    TypeId listed = kNoType;      // the per-type list that holds an entry for it
+    std::size_t order = 0;        // its place in the world's list of instances
     Shape mask_shape;
-    TypeId listed = kNoType;  // the per-type list that holds an entry for it
-    bool counted = false;     // counted there as a live, active instance of its type
+    GridSlot grid;        // in the world's grid of every instance with a mask
+    GridSlot solid_grid;  // in its grid of the solid ones
+
+    std::array<double, kTimers> timers{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<std::int64_t, kTimers> timer_set_frame{};
+    TimelineState timeline;
+    Values values;
 };
 
 }  // namespace eng

@@ -57,6 +57,7 @@ void World::leave_room() {
     for (auto& owned : instances_) owned->alive = false;
     reset_indexes();
     instances_.clear();
+    hot_.clear();
     by_id_.clear();
     has_dead_ = false;
 }
@@ -108,8 +109,7 @@ void World::enter_room(const RoomDef& def) {
         inst->y = inst->yprevious = p.y;
         apply_type_defaults(inst, tdef, true);
         for (const auto& [field, value] : p.fields) set_placed_field(inst, field, value);
-        instances_.push_back(std::move(owned));
-        by_id_.emplace(inst->id, inst);
+        add_instance(std::move(owned));
         count_in(inst);
         touch(inst);
         run(inst, Slot::Create);
@@ -176,6 +176,7 @@ void World::replace_state(const RoomDef& room, std::vector<std::unique_ptr<Insta
                           std::int64_t next_id) {
     for (auto& owned : instances_) owned->alive = false;
     instances_ = std::move(instances);
+    renumber();
     by_id_.clear();
     for (auto& owned : instances_) by_id_.emplace(owned->id, owned.get());
     next_id_ = std::max(next_id_, next_id);  // ids are never reused within a run

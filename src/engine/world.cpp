@@ -28,6 +28,16 @@ void World::run(Instance* inst, Slot slot) {
     if (const Handler* h = handler(inst, slot)) run_handler(inst, *h);
 }
 
+void World::run_all(Slot slot) {
+    const auto s = static_cast<size_t>(slot);
+    const size_t n = hot_.size();
+    for (size_t k = 0; k < n; ++k) {
+        const Hot h = hot_[k];
+        if (!h.live) continue;
+        if (const Handler* fn = types_.resolved(h.type).slots[s]) run_handler(h.inst, *fn);
+    }
+}
+
 void World::raise_all(Slot slot) {
     const size_t n = instances_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -59,8 +69,7 @@ Instance* World::create(TypeId type, double x, double y) {
     inst->x = inst->xprevious = x;
     inst->y = inst->yprevious = y;
     apply_type_defaults(inst, def, true);
-    instances_.push_back(std::move(owned));
-    by_id_.emplace(inst->id, inst);
+    add_instance(std::move(owned));
     count_in(inst);
     touch(inst);
     run(inst, Slot::Create);
@@ -74,6 +83,7 @@ void World::destroy(Instance* inst) {
     // ends.
     inst->alive = false;
     inst->dying = true;
+    if (Hot* h = hot_of(inst)) h->live = false;
     by_id_.erase(inst->id);
     has_dead_ = true;
     count_out(inst);
@@ -91,6 +101,7 @@ void World::change_type(Instance* inst, TypeId type, bool events) {
     if (inst->type != type) {
         unlist(inst);
         inst->type = type;
+        if (Hot* h = hot_of(inst)) h->type = type;
         count_in(inst);
     }
     apply_type_defaults(inst, def, false);
@@ -101,6 +112,7 @@ void World::change_type(Instance* inst, TypeId type, bool events) {
 void World::set_active(Instance* inst, bool active) {
     if (!inst || !inst->alive || inst->active == active) return;
     inst->active = active;
+    if (Hot* h = hot_of(inst)) h->live = active;
     if (active) {
         count_in(inst);
         touch(inst);
@@ -133,6 +145,32 @@ void World::deactivate_region(double left, double top, double width, double heig
 
 void World::activate_all() {
     for (auto& owned : instances_) set_active(owned.get(), true);
+}
+
+// --- the hot list ---------------------------------------------------------------
+
+World::Hot World::hot_entry(Instance* inst) {
+    Hot h{inst, inst->type, 0, inst->alive && inst->active, inst->timeline.index >= 0};
+    for (size_t k = 0; k < kTimers; ++k)
+        if (inst->timers[k] > 0) h.timers = static_cast<std::uint16_t>(h.timers | (1u << k));
+    return h;
+}
+
+void World::add_instance(std::unique_ptr<Instance> owned) {
+    Instance* inst = owned.get();
+    inst->order = instances_.size();
+    instances_.push_back(std::move(owned));
+    hot_.push_back(hot_entry(inst));
+    by_id_.emplace(inst->id, inst);
+}
+
+void World::renumber() {
+    hot_.clear();
+    hot_.reserve(instances_.size());
+    for (size_t k = 0; k < instances_.size(); ++k) {
+        instances_[k]->order = k;
+        hot_.push_back(hot_entry(instances_[k].get()));
+    }
 }
 
 // --- the per-type index --------------------------------------------------------
@@ -393,6 +431,10 @@ void World::set_timer(Instance* i, int k, double n) {
     const auto ks = static_cast<size_t>(k);
     i->timers[ks] = n < 0 ? -1 : (n == 0 ? 1 : n);
     i->timer_set_frame[ks] = frame_;
+    if (Hot* h = hot_of(i)) {
+        const auto bit = static_cast<std::uint16_t>(1u << k);
+        h->timers = static_cast<std::uint16_t>(n < 0 ? (h->timers & ~bit) : (h->timers | bit));
+    }
 }
 
 void World::set_timeline(Instance* i, TimelineId tl, double position, bool running, bool loop) {
@@ -402,6 +444,7 @@ void World::set_timeline(Instance* i, TimelineId tl, double position, bool runni
     i->timeline.running = running;
     i->timeline.loop = loop;
     if (phase_ == Phase::Timelines) i->timeline.set_in_phase = frame_;
+    if (Hot* h = hot_of(i)) h->timeline = true;
 }
 
 void World::set_timeline_position(Instance* i, double position) {
@@ -442,7 +485,7 @@ void World::add_effect(Effect e) {
 
 void World::draw_self(const Instance* inst) {
     if (inst->sprite == kNoSprite) return;
-    DrawCommand c;
+    DrawCommand& c = draw_list_.commands.emplace_back();
     c.op = DrawOp::Sprite;
     c.asset = inst->sprite;
     c.frame = inst->image_index;
@@ -453,7 +496,6 @@ void World::draw_self(const Instance* inst) {
     c.angle = inst->image_angle;
     c.colour = static_cast<int>(held_tint(inst->image_blend));
     c.alpha = inst->image_alpha;
-    record(std::move(c));
 }
 
 }  // namespace eng

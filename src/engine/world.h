@@ -244,6 +244,8 @@ class World {
 
     template <class Fn>
     void each_in_snapshot(Fn fn);
+    // Runs the slot's handler of every live instance whose type has one.
+    void run_all(Slot slot);
     void run(Instance* inst, Slot slot);
     void run_handler(Instance* inst, const Handler& h);
     const Handler* handler(const Instance* inst, Slot slot) const;
@@ -308,6 +310,30 @@ class World {
     void* game_state_ = nullptr;
 
     std::vector<std::unique_ptr<Instance>> instances_;
+    // What each phase needs to know to pass an instance by, beside
+    // instances_ and in its order (`Instance::order`), so that a phase with
+    // nothing to do for most of a crowd reads no instance of it.
+    struct Hot {
+        Instance* inst;
+        TypeId type;
+        std::uint16_t timers;  // the timers that may be running, one bit each
+        bool live;             // alive and active
+        bool timeline;         // has had a timeline set
+    };
+    std::vector<Hot> hot_;
+    static Hot hot_entry(Instance* inst);
+    Hot* hot_of(const Instance* inst) {
+        const size_t k = inst->order;
+        return k < hot_.size() && hot_[k].inst == inst ? &hot_[k] : nullptr;
+    }
+    void add_instance(std::unique_ptr<Instance> owned);
+    // The drawing phase's order, kept to spare an allocation a frame.
+    struct Keyed {
+        double depth;
+        Instance* inst;
+    };
+    std::vector<Keyed> draw_order_;
+    void renumber();
     std::unordered_map<InstanceId, Instance*> by_id_;
     mutable SpatialGrid grid_{&Instance::grid};
     mutable SpatialGrid solid_grid_{&Instance::solid_grid};  // place_free asks only this
@@ -351,11 +377,9 @@ class World {
 
 template <class Fn>
 inline void World::each_in_snapshot(Fn fn) {
-    const size_t n = instances_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Instance* inst = instances_[i].get();
-        if (inst->alive && inst->active) fn(inst);
-    }
+    const size_t n = hot_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (hot_[i].live) fn(hot_[i].inst);
 }
 
 }  // namespace eng
