@@ -13,6 +13,9 @@ void define_enemies(eng::Types& types) {
     define_throwers(types);
     define_breathers(types);
     define_self_destructors(types);
+    define_ambushers(types);
+    define_water_enemies(types);
+    define_legacy_templates(types);
 }
 
 }  // namespace game
