@@ -32,7 +32,7 @@ TEST(LegacyTemplates, WalkFallByTheOlderRuleUpToTwelveAndKeepTheirSpeedAtTheGrou
     for (const Row& r : kRows) {
         SCOPED_TRACE(r.type);
         EnemyStage s;
-        Self e = s.make(r.type, 1100, 0);
+        Self e = s.make(r.type, 1100, 60);  // wholly inside the room
         double fastest = 0, previous = 0, at_ground = -1;
         for (int f = 0; f < 90; ++f) {
             s.h.step();
@@ -45,7 +45,7 @@ TEST(LegacyTemplates, WalkFallByTheOlderRuleUpToTwelveAndKeepTheirSpeedAtTheGrou
             previous = e.vspeed;
         }
         if (r.gravity == 0) {
-            EXPECT_DOUBLE_EQ(e.y, 0) << "never falls";
+            EXPECT_DOUBLE_EQ(e.y, 60) << "never falls";
             continue;
         }
         EXPECT_NEAR(fastest, 12, 1e-9);
