@@ -634,6 +634,43 @@
     X(sinnerRattack, Enemy, 32, 48, 4, 16, 46)            \
     X(reptillianL, Enemy, 32, 48, 4, 16, 46)              \
     X(reptilianR, Enemy, 32, 48, 4, 16, 46)               \
+    /* --- enemies: ambushers, riders, water --- */       \
+    X(zombyinbush, Enemy, 32, 48, 2, 16, 46)              \
+    X(creepstiff, Enemy, 48, 16, 1, 24, 14)               \
+    X(creeprise, Enemy, 32, 48, 8, 16, 46)                \
+    X(skinnedL, Enemy, 32, 48, 4, 16, 46)                 \
+    X(skinnedR, Enemy, 32, 48, 4, 16, 46)                 \
+    X(skinnedactionL, Enemy, 32, 48, 12, 16, 46)          \
+    X(skinnedactionR, Enemy, 32, 48, 12, 16, 46)          \
+    X(waterthiefL, Enemy, 32, 48, 4, 16, 46)              \
+    X(waterthiefR, Enemy, 32, 48, 4, 16, 46)              \
+    X(thiefrollL, Enemy, 32, 48, 4, 16, 46)               \
+    X(thiefrollR, Enemy, 32, 48, 4, 16, 46)               \
+    X(wolfyL, Enemy, 32, 48, 4, 16, 46)                   \
+    X(wolfyR, Enemy, 32, 48, 4, 16, 46)                   \
+    X(bloodwolfL, Enemy, 32, 48, 4, 16, 46)               \
+    X(bloodwolfR, Enemy, 32, 48, 4, 16, 46)               \
+    X(wolfylargeL, Enemy, 48, 64, 4, 24, 62)              \
+    X(wolfylargeR, Enemy, 48, 64, 4, 24, 62)              \
+    X(redhorsemanL, Enemy, 48, 64, 4, 24, 62)             \
+    X(redhorsemanR, Enemy, 48, 64, 4, 24, 62)             \
+    X(tarmonL, Enemy, 64, 80, 4, 32, 78)                  \
+    X(tarmonR, Enemy, 64, 80, 4, 32, 78)                  \
+    X(ruvidozawarriorsL, Enemy, 48, 64, 4, 24, 62)        \
+    X(draconianwarriorsR, Enemy, 48, 64, 4, 24, 62)       \
+    X(ruvidozawarriorsblacL, Enemy, 48, 64, 4, 24, 62)    \
+    X(dragonwarriorsblacR, Enemy, 48, 64, 4, 24, 62)      \
+    X(biterL, Enemy, 48, 24, 2, 24, 12)                   \
+    X(biterR, Enemy, 48, 24, 2, 24, 12)                   \
+    X(biterleapL, Enemy, 48, 24, 2, 24, 12)               \
+    X(biterleapR, Enemy, 48, 24, 2, 24, 12)               \
+    X(bloodbiterL, Enemy, 48, 24, 2, 24, 12)              \
+    X(bloodbiterR, Enemy, 48, 24, 2, 24, 12)              \
+    X(bloodbiterleapL, Enemy, 48, 24, 2, 24, 12)          \
+    X(bloodbiterleapR, Enemy, 48, 24, 2, 24, 12)          \
+    X(seaserpentL, Enemy, 96, 32, 4, 48, 16)              \
+    X(seasepentR, Enemy, 96, 32, 4, 48, 16)               \
+    X(legacyfoe, Enemy, 32, 48, 1, 16, 46)                \
     /* --- enemy shots --- */                             \
     /* launched from the shooter's picture: the */        \
     /* origin holds its (16, 46) (docs/enemies.md) */     \

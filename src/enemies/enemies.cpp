@@ -17,6 +17,9 @@ void define_enemies(eng::World& world) {
     define_ghosts(types);
     define_chargers(types);
     define_fliers(world);
+    define_ambushers(types);
+    define_water_enemies(types);
+    define_legacy_templates(types);
 }
 
 }  // namespace game

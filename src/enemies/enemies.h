@@ -1,8 +1,10 @@
-// The ordinary enemies: the enemy kinds, the plain walkers, the big enemy,
-// the ghosts, chargers, shooters, throwers, breathers, egg layers, fliers and
-// spawners, and the enemy shots.
+// The ordinary enemies: the enemy kinds, the plain walkers and riders, the
+// big enemy, the ghosts, chargers, shooters, throwers, breathers, egg layers,
+// fliers and spawners, the ambushers and transformers, the water enemies, the
+// older templates, and the enemy shots.
 #pragma once
 
+#include "engine/self.h"
 #include "engine/types.h"
 #include "engine/world.h"
 
@@ -36,5 +38,18 @@ void define_chargers(eng::Types& types);
 // The fliers, the eye bats' paths, the spawners and the fliers they release
 // (fliers.cpp).
 void define_fliers(eng::World& world);
+// The bush zombie, the stiff corpse and its rising, the skinned man's attack
+// forms and the thief's rolling forms (ambushers.cpp).
+void define_ambushers(eng::Types& types);
+
+// The change of a body into BLOODSPLATTERENEMY with its creation: four blood
+// drops and 100 points, the body's picture gone (ambushers.cpp).
+void burst_into_blood(eng::Self& self);
+
+// The biters, the sea serpent and the swimming turtle (water.cpp).
+void define_water_enemies(eng::Types& types);
+
+// The older enemy templates, placed in no room (legacy.cpp).
+void define_legacy_templates(eng::Types& types);
 
 }  // namespace game

@@ -1,6 +1,9 @@
-// The plain walkers: bodies of the enemy template that only walk their
-// floors and turn at the markers. One table, one definition; a player meets
-// them through their enemy kind, and two of them growl at a touch.
+// The plain walkers: bodies of the enemy template that walk their floors and
+// turn at the markers. One table, one definition; a player meets them
+// through their enemy kind, and a few growl at a touch. Among them the
+// riders (one charges once, one fades while player one is near) and the two
+// transformers, which change into their attack or rolling form when player
+// one comes close (the forms are in ambushers.cpp).
 #include "assets/catalog.h"
 #include "assets/colours.h"
 #include "assets/type_ids.h"
@@ -17,6 +20,7 @@ using eng::Self;
 
 const eng::ValueKey shootok{"shootok"};
 const eng::ValueKey scream{"scream"};
+const eng::ValueKey attacksprite{"attacksprite"};
 
 // How a walker sets off at its creation.
 enum class Start {
@@ -41,6 +45,10 @@ enum class Timer0 {
     Frosty,   // sets `shootok` and walks on along its direction at 6
     Scream,   // armed for 40 frames at creation; sets `scream`
     SetOff,   // the delayed start
+    Burst,    // bursts into blood; nothing arms it
+    Thief,    // `attacksprite` 0, timer 1 for 100 frames (`shootok` 1); nothing arms it
+    Charge,   // armed for 40 frames at creation: a charge at 12 along a level heading
+    Fade,     // the fade's end; the main update fades while player one is near
 };
 
 // The size of a walker's picture, which picks its mask: the picture less its
@@ -141,8 +149,87 @@ constexpr Walker kWalkers[] = {
     {T::GORILLAGOD,        S::Right, 4,  4,  Spr::gorillagodL,      Spr::gorillagodR,      L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Giant},
     {T::GROM,              S::Right, 4,  4,  Spr::gianttrollL,      Spr::gianttrollR,      L::Heading,         true,  true,  kNoSound,        Tm::None,    false, kNoTint,     B::Giant},
     {T::ICEBEHEMOTHBACK,   S::Left,  6,  6,  Spr::articmanL,        Spr::articmanR,        L::Heading,         true,  false, kNoSound,        Tm::None,    false, kNoTint,     B::Large},
+    // the transformers
+    {T::SKINNED,           S::Right, 4,  4,  Spr::skinnedL,         Spr::skinnedR,         L::Heading,         true,  false, Snd::DEADLILONE, Tm::Burst,   false, kNoTint,     B::Man},
+    {T::THIEFMAN,          S::Right, 6,  6,  Spr::waterthiefL,      Spr::waterthiefR,      L::Markers,         true,  false, kNoSound,        Tm::Thief,   false, kNoTint,     B::Man},
+    // the riders
+    {T::WOLFY,             S::Left,  6,  6,  Spr::wolfyL,           Spr::wolfyR,           L::Heading,         true,  true,  kNoSound,        Tm::Scream,  false, kNoTint,     B::Man},
+    {T::PRIESTHORSEMAN,    S::Left,  6,  6,  Spr::redhorsemanL,     Spr::redhorsemanR,     L::Heading,         true,  false, kNoSound,        Tm::Scream,  false, kNoTint,     B::Large},
+    {T::BLOODWOLF,         S::Left,  6,  6,  Spr::bloodwolfL,       Spr::bloodwolfR,       L::Heading,         true,  false, kNoSound,        Tm::Scream,  false, kNoTint,     B::Man},
+    {T::WOLFER,            S::Left,  6,  6,  Spr::wolfylargeL,      Spr::wolfylargeR,      L::Heading,         true,  true,  kNoSound,        Tm::Scream,  false, kNoTint,     B::Large},
+    {T::DARKTARMON,        S::Right, 4,  4,  Spr::tarmonL,          Spr::tarmonR,          L::Heading,         true,  true,  kNoSound,        Tm::Scream,  false, kNoTint,     B::Giant},
+    {T::HORSEANDMAN,       S::Left,  6,  6,  Spr::ruvidozawarriorsL, Spr::draconianwarriorsR, L::Heading,      true,  true,  kNoSound,        Tm::Charge,  false, kNoTint,     B::Large},
+    {T::DARKMANHORSE,      S::Left,  6,  6,  Spr::ruvidozawarriorsblacL, Spr::dragonwarriorsblacR, L::Heading, true,  true,  kNoSound,        Tm::Fade,    false, kNoTint,     B::Large},
 };
 // clang-format on
+
+// The transformers: player one in the first box (dx, 0) changes the walker
+// into the first form, else in the second box into the second, with the
+// form's creation; the new form's timer 0 is then armed.
+struct Transformer {
+    eng::TypeId type;
+    double first_dx;
+    eng::TypeId first;
+    double second_dx;
+    eng::TypeId second;
+    double form_timer;  // frames on the new form's timer 0
+    bool marks;         // `shootok` 0 before the change, `attacksprite` 1 after
+};
+constexpr Transformer kTransformers[] = {
+    {T::SKINNED, -100, T::SKINNEDATTACKL, 100, T::SKINNEDATTACKR, 60, false},
+    {T::THIEFMAN, 200, T::THIEFMANROLLL, -200, T::THIEFMANROLLR, 100, true},
+};
+
+const Transformer* transformer_of(eng::TypeId type) {
+    for (const Transformer& t : kTransformers)
+        if (t.type == type) return &t;
+    return nullptr;
+}
+
+void transform(const Self& self, const Transformer& t) {
+    eng::TypeId form = eng::kNoType;
+    if (in_box(self, t.first_dx, 0, T::PLAYERDUMMY))
+        form = t.first;
+    else if (in_box(self, t.second_dx, 0, T::PLAYERDUMMY))
+        form = t.second;
+    if (form == eng::kNoType) return;
+    if (t.marks) self[shootok] = 0;
+    self.change(form, true);
+    if (t.marks) self[attacksprite] = 1;
+    self.set_timer(0, t.form_timer);
+}
+
+constexpr double kRiderWait = 40;
+constexpr double kChargeSpeed = 12;
+constexpr double kFadeReach = 200;
+constexpr double kFadeAlpha = 0.5;
+constexpr double kFadeTime = 100;
+constexpr double kThiefRest = 100;
+
+// The fade, after the sprite: unless heading exactly left, while ready, player
+// one about 200 pixels to either side turns the rider half transparent for
+// 100 frames.
+void fade(const Self& self) {
+    if (eng::approx_eq(self.direction, 180) || !eng::approx_eq(self[shootok], 1)) return;
+    if (!in_box(self, -kFadeReach, 0, T::PLAYERDUMMY) &&
+        !in_box(self, kFadeReach, 0, T::PLAYERDUMMY))
+        return;
+    self.image_alpha = kFadeAlpha;
+    self[shootok] = 0;
+    self.set_timer(0, kFadeTime);
+}
+
+// The charge: along an exact heading of 0 or 180 at 12, with that side's
+// sprite; in any other direction (falling, rising) nothing.
+void charge(Self& self, const Walker& w) {
+    if (eng::approx_eq(self.direction, 180)) {
+        self.set_motion(180, kChargeSpeed);
+        show_sprite(self, w.left);
+    } else if (eng::approx_eq(self.direction, 0)) {
+        self.set_motion(0, kChargeSpeed);
+        show_sprite(self, w.right);
+    }
+}
 
 void set_off(const Self& self, const Walker& w) {
     switch (w.start) {
@@ -179,11 +266,16 @@ void define_walker(eng::Types& types, const Walker& w) {
     // The default sprite is the start heading's; the markers walkers keep it
     // until their first marker.
     const int first_sprite = w.start == Start::Left ? w.left : w.right;
-    eng::TypeBuilder def =
-        types.define(w.type).sprite(first_sprite).mask(mask_of(w.build)).on_main([&w](Self& self) {
-            enemy_platform_step(self);
-            show(self, w);
-        });
+    const Transformer* transformer = transformer_of(w.type);
+    eng::TypeBuilder def = types.define(w.type)
+                               .sprite(first_sprite)
+                               .mask(mask_of(w.build))
+                               .on_main([&w, transformer](Self& self) {
+                                   enemy_platform_step(self);
+                                   show(self, w);
+                                   if (w.timer0 == Timer0::Fade) fade(self);
+                                   if (transformer) transform(self, *transformer);
+                               });
     if (w.start != Start::Stand)
         def.on_create([&w](Self& self) {
             if (w.tint != kNoTint) {
@@ -192,6 +284,9 @@ void define_walker(eng::Types& types, const Walker& w) {
             }
             if (w.growl_sound != kNoSound) self[growl] = 1;
             if (w.timer0 == Timer0::Scream) self.set_timer(0, kScreamWait);
+            if (w.timer0 == Timer0::Charge || w.timer0 == Timer0::Fade)
+                self.set_timer(0, kRiderWait);
+            if (w.timer0 == Timer0::Fade) self[shootok] = 1;
             set_off(self, w);
         });
     PatrolTurns turns{w.patrol, w.walls};
@@ -222,6 +317,25 @@ void define_walker(eng::Types& types, const Walker& w) {
                 self.set_motion(0, kSetOffSpeed);
                 self.set_sprite(w.right);
                 self.image_speed = 1;
+            });
+            break;
+        case Timer0::Burst:
+            def.on_timer(0, burst_into_blood);
+            break;
+        case Timer0::Thief:
+            def.on_timer(0, [](Self& self) {
+                self[attacksprite] = 0;
+                self.set_timer(1, kThiefRest);
+            });
+            def.on_timer(1, [](Self& self) { self[shootok] = 1; });
+            break;
+        case Timer0::Charge:
+            def.on_timer(0, [&w](Self& self) { charge(self, w); });
+            break;
+        case Timer0::Fade:
+            def.on_timer(0, [](Self& self) {
+                self.image_alpha = 1;
+                self[shootok] = 1;
             });
             break;
     }

@@ -1,4 +1,4 @@
-// The plain walkers, as the game's table of them: start motion, patrol
+// The plain walkers and the riders, as the game's table of them: start motion, patrol
 // speed, sprites, wall reversal and what leaving the room does; then the
 // sprite rules, the delayed and the standing starts and the growl.
 #include <gtest/gtest.h>
@@ -96,6 +96,16 @@ const Row kRows[] = {
     {T::GORILLAGOD,        R, 4, 4,  Spr::gorillagodL,       Spr::gorillagodR,       true,  false},
     {T::GROM,              R, 4, 4,  Spr::gianttrollL,       Spr::gianttrollR,       true,  true},
     {T::ICEBEHEMOTHBACK,   L, 6, 6,  Spr::articmanL,         Spr::articmanR,         true,  false},
+    {T::SKINNED,           R, 4, 4,  Spr::skinnedL,          Spr::skinnedR,          true,  false},
+    {T::THIEFMAN,          R, 6, 6,  Spr::waterthiefL,       Spr::waterthiefR,       true,  false},
+    // the riders
+    {T::WOLFY,             L, 6, 6,  Spr::wolfyL,            Spr::wolfyR,            true,  true},
+    {T::PRIESTHORSEMAN,    L, 6, 6,  Spr::redhorsemanL,      Spr::redhorsemanR,      true,  false},
+    {T::BLOODWOLF,         L, 6, 6,  Spr::bloodwolfL,        Spr::bloodwolfR,        true,  false},
+    {T::WOLFER,            L, 6, 6,  Spr::wolfylargeL,       Spr::wolfylargeR,       true,  true},
+    {T::DARKTARMON,        R, 4, 4,  Spr::tarmonL,           Spr::tarmonR,           true,  true},
+    {T::HORSEANDMAN,       L, 6, 6,  Spr::ruvidozawarriorsL, Spr::draconianwarriorsR, true, true},
+    {T::DARKMANHORSE,      L, 6, 6,  Spr::ruvidozawarriorsblacL, Spr::dragonwarriorsblacR, true, true},
 };
 // clang-format on
 

@@ -262,6 +262,33 @@ TEST(StageRooms, TheIslandsWaterfallDrivesASwimmerDown) {
     EXPECT_GT(fall, sink(false) + 20);
 }
 
+// The island's lagoon: the gamepad fighter standing on the swimming turtle
+// rides it along, back and forth between its markers.
+TEST(StageRooms, TheGamepadFighterRidesTheTurtleAcrossTheLagoon) {
+    test::GameHarness h;
+    h.load_shipped_rooms();
+    h.g().pone = 0;
+    EXPECT_TRUE(h.world.start("WATERFRONTTWO"));
+    h.step();
+    ASSERT_EQ(h.count(T::TURTLEGOD), 1);
+    const eng::Self turtle = h.first_self(T::TURTLEGOD);
+    const eng::Self one = h.first_self(T::PLAYERDUMMY);
+    ASSERT_TRUE(one.is(T::MERCILESS));
+    one.x = turtle.x.get();
+    one.y = turtle.y.get();
+    one.vspeed = 0;
+    h.step(30);
+    const double start = turtle.x;
+    double farthest = 0;
+    for (int f = 0; f < 100; ++f) {
+        h.step();
+        EXPECT_NEAR(one.y, turtle.y, 3) << "frame " << f;
+        EXPECT_NEAR(one.x - turtle.x, 0, 48) << "frame " << f;
+        farthest = std::max(farthest, std::abs(turtle.x - start));
+    }
+    EXPECT_GT(farthest, 200) << "carried along";
+}
+
 // A sketch that defines a character twice is refused, naming both lines.
 TEST(StageRooms, TheSketchToolRefusesACharacterDefinedTwice) {
     const std::string dir = ::testing::TempDir();
