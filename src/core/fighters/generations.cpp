@@ -693,18 +693,16 @@ class JoyFighter {
         const SpriteSet& k = m_.look;
         const bool jet_pose = k.jump_r != kNone;
         SpriteId s = kNone;
-        if (b4) {
-            // no pose
-        } else if (!b2 && !b3 && (!b1 || !jet_pose)) {
+        if (b4) return;
+        if (!b2 && !b3 && (!b1 || !jet_pose))
             s = side == 0 ? of(k.stand_r, k.stand_l) : of(k.walk_r, k.walk_l);
-        } else if (b1 && !b2 && !b3) {
+        else if (b1 && !b2 && !b3)
             s = of(k.jump_r, k.jump_l);
-        } else if (b2 && !b1 && !b3) {
-            const bool walking_pose = side != 0 && m_.walk_shoot_r != kNone;
-            s = walking_pose ? of(m_.walk_shoot_r, m_.walk_shoot_l) : of(k.shoot_r, k.shoot_l);
-        } else if (b3 && !b1 && !b2 && m_.strike_pose) {
+        else if (b2 && !b1 && !b3)
+            s = side != 0 && m_.walk_shoot_r != kNone ? of(m_.walk_shoot_r, m_.walk_shoot_l)
+                                                      : of(k.shoot_r, k.shoot_l);
+        else if (b3 && !b1 && !b2 && m_.strike_pose)
             s = of(k.strike_r, k.strike_l);
-        }
         if (s != kNone) show(self, s);
     }
 
