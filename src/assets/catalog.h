@@ -118,6 +118,20 @@
     X(blackstaraltwalkR, Figure, 32, 64, 4, 16, 64)       \
     X(blackstaraltwalkL, Figure, 32, 64, 4, 16, 64)       \
     X(blackstaraltclimb, Figure, 32, 64, 2, 16, 64)       \
+    /* the joystick generation */                         \
+    X(sentryR, Figure, 32, 64, 1, 16, 64)                 \
+    X(sentryL, Figure, 32, 64, 1, 16, 64)                 \
+    X(sentryRWalk, Figure, 32, 64, 4, 16, 64)             \
+    X(sentryLWalk, Figure, 32, 64, 4, 16, 64)             \
+    X(sentryflyR, Figure, 32, 64, 4, 16, 64)              \
+    X(sentryflyL, Figure, 32, 64, 4, 16, 64)              \
+    X(sentryRWalkShoot, Figure, 32, 64, 4, 16, 64)        \
+    X(sentryLWalkShoot, Figure, 32, 64, 4, 16, 64)        \
+    X(sentryshootR, Figure, 32, 64, 2, 16, 64)            \
+    X(sentryshootL, Figure, 32, 64, 2, 16, 64)            \
+    X(sentryclimb, Figure, 32, 64, 2, 16, 64)             \
+    X(sentryslashmarkerR, Figure, 32, 64, 2, 16, 64)      \
+    X(sentryslashmarkerL, Figure, 32, 64, 2, 16, 64)      \
     /* --- player two: fighters --- */                    \
     X(mercilessR, Figure, 32, 64, 1, 16, 64)              \
     X(mercilessL, Figure, 32, 64, 1, 16, 64)              \

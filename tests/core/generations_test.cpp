@@ -101,7 +101,7 @@ TEST(Generations, EachFighterThrowsItsShotAndSwingsItsHitByFacing) {
             EXPECT_EQ(s.h.count(side > 0 ? r.hit_r : r.hit_l), 1);
         }
     EXPECT_FALSE(game::built_in_generations(T::MERCILESSALT));
-    EXPECT_FALSE(game::built_in_generations(T::SENTRY));
+    EXPECT_FALSE(game::built_in_generations(T::SENTRYALT));
 }
 
 // --- The gamepad generation --------------------------------------------

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -673,6 +674,187 @@ TEST(LastFamilyLife, ADeathInUltraModeEndsUltraModeWithTheRoom) {
     h.step(2);
     EXPECT_EQ(h.g().iamultra, 0);
     EXPECT_NE(h.first(T::GHOSTMAN), nullptr);
+}
+
+// --- Climbing ------------------------------------------------------------
+
+// Each member's climbing sprite; kNone keeps the sprite shown. On the
+// keyboard BLOODGORE and both BLACKSTARs leave the sprite at the W grab, but
+// the climb up that W also makes shows the climbing sprite in the same
+// update, as for the others.
+TEST(LastFamilyClimb, EachMembersClimbingSpriteOnBothSchemesThenTheWalkingRules) {
+    constexpr eng::SpriteId kNone = eng::kNoSprite, kBefore = Spr::playerdummy;
+    const struct {
+        TypeId type;
+        eng::SpriteId climb;
+    } climbs[] = {{T::GARAGNTUAN, Spr::gargantuanclimb},
+                  {T::GARGANTUANALT, kNone},
+                  {T::DIADEM, Spr::diademclimb},
+                  {T::DIADEMALT, kNone},
+                  {T::GHOSTMAN, kNone},
+                  {T::GHOSTMANALT, kNone},
+                  {T::BLOODGORE, Spr::bloodgoreclimb},
+                  {T::BLOODGOREALT, Spr::bloodgoreAltclimb},
+                  {T::BLACKSTAR, Spr::blackstarClimb},
+                  {T::BLACKSTARALT, Spr::blackstaraltclimb}};
+    ASSERT_EQ(std::size(climbs), std::size(kMembers));
+    for (size_t i = 0; i < std::size(kMembers); ++i) {
+        const Member& m = kMembers[i];
+        ASSERT_EQ(climbs[i].type, m.type);
+        const eng::SpriteId climbing = climbs[i].climb == kNone ? kBefore : climbs[i].climb;
+        for (const bool joystick : {false, true}) {
+            SCOPED_TRACE(testing::Message() << m.type << (joystick ? " joystick" : " keyboard"));
+            Stage s(m.type);
+            s.scheme(joystick);
+            s.put(T::CLIMBABLE, 900, 200, 200, 400);
+            s.fighter(1000, 400).set_sprite(kBefore);
+            const auto up = [&](bool held) {
+                if (joystick)
+                    s.h.stick(held ? stick::Up : stick::Neutral);
+                else
+                    s.h.hold_key('W', held);
+            };
+            up(true);
+            s.h.step();  // the grab and a step up
+            ASSERT_EQ(s.h.g().hanged, 1);
+            EXPECT_NEAR(s.me().y, 392, 1e-9);
+            EXPECT_EQ(s.me().sprite(), climbing);
+            up(false);
+            if (joystick) {
+                // Held still: the climbing sprite, then the standing one.
+                s.h.step();
+                EXPECT_EQ(s.me().sprite(), m.stand_r);
+                s.h.stick(stick::Down);
+                s.h.step();
+                EXPECT_EQ(s.me().sprite(), climbs[i].climb == kNone ? m.stand_r : climbing);
+            } else {
+                // A steps left on the vine and then shows the walk.
+                s.h.hold_key(kA);
+                s.h.step();
+                EXPECT_NEAR(s.me().x, 992, 1e-9);
+                EXPECT_EQ(s.me().sprite(), m.walk_l);
+            }
+            EXPECT_EQ(s.h.g().hanged, 1);
+        }
+    }
+}
+
+// --- Pickups, hazard, low health and the super power, alike in all ten ------
+
+TEST(LastFamilyPickups, CoinsTokensPotionsAndTheHazardAlikeInEveryMember) {
+    for (const Member& m : kMembers) {
+        SCOPED_TRACE(m.type);
+        const struct {
+            double coins, coins_after, continues;
+        } coin_cases[] = {{599, 0, 1}, {598, 599, 0}};
+        for (const auto& c : coin_cases) {
+            Stage s(m.type);
+            s.ground();
+            s.fighter(1000, 500);
+            s.h.g().coins = c.coins;
+            s.h.g().unocontinue = 0;
+            s.h.world.change_type(s.h.make(T::COINONE, 1000, 470), T::COINONE, false);
+            s.h.step();
+            EXPECT_EQ(s.h.g().coins, c.coins_after);
+            EXPECT_EQ(s.h.g().unocontinue, c.continues);
+            EXPECT_EQ(s.h.starts_of(Snd::DISAPPEARSOUND), c.continues);
+            EXPECT_EQ(s.h.starts_of(Snd::CPUSELECTDOWN), 0);
+        }
+        Stage s(m.type);
+        s.ground();
+        s.fighter(1000, 500);
+        s.h.g().coins = 250;
+        s.h.world.set_health(5);
+        s.h.make(T::CONTINUETOKEN, 1000, 470);
+        s.h.make(T::HEALTHPOTION, 1000, 470);
+        s.h.step();
+        EXPECT_EQ(s.h.g().coins, 250);
+        EXPECT_EQ(s.h.g().unocontinue, 1);
+        EXPECT_EQ(s.h.world.health(), 100);
+        // One carrier a guard on the hazard, and none without a facing.
+        for (const double facing : {-1.0, 0.0}) {
+            Stage hz(m.type);
+            hz.ground();
+            hz.put(T::HAZARDDUMMY, 980, 470, 40, 30);
+            hz.fighter(1000, 500);
+            hz.h.g().direc = facing;
+            EXPECT_EQ(hz.distinct_over(T::HURTBIG, 20), facing == 0 ? 0 : 1);
+        }
+    }
+}
+
+TEST(LastFamilyPickups, TheLowHealthFlashBelowTwentySixOutsideUltraModeInEveryMember) {
+    struct Case {
+        double health, ultra;
+        bool flashing;
+    };
+    for (const Member& m : kMembers)
+        for (const Case& c : {Case{25, 0, true}, Case{26, 0, false}, Case{10, 1, false}}) {
+            SCOPED_TRACE(testing::Message() << m.type << " " << c.health << " " << c.ultra);
+            Stage s(m.type);
+            s.ground();
+            s.fighter(1000, 500);
+            s.h.world.set_health(c.health);
+            s.h.g().iamultra = c.ultra;
+            s.h.step(3);
+            EXPECT_EQ(s.me().timeline() == Tl::HURTFLASH, c.flashing);
+            if (c.flashing) {
+                EXPECT_EQ(s.me().timeline_position(), 0);
+            }
+            EXPECT_EQ(s.h.world.health(), c.health);
+        }
+}
+
+TEST(LastFamilySuper, EachPowertypeSixTimesFortyFramesApartOnItsOwnSchemeOnly) {
+    const TypeId powers[] = {eng::kNoType, T::PHOENIXPOWERblast, T::PHOENIXPOWERthunder,
+                             T::PHOENIXPOWERrapture, T::PHOENIXPOWERuprising};
+    const auto all_powers = [&](Stage& s) {
+        int n = 0;
+        for (const TypeId p : powers)
+            if (p != eng::kNoType) n += s.h.count(p);
+        return n;
+    };
+    for (const Member& m : kMembers)
+        for (const double type : {0.0, 1.0, 2.0, 3.0, 4.0, 5.0})
+            for (const bool joystick : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << m.type << " powertype " << type << " joy " << joystick);
+                Stage s(m.type);
+                s.scheme(joystick);
+                s.ground();
+                s.fighter(1000, 500);
+                s.h.g().powertype = type;
+                // The other scheme's super button first: nothing.
+                if (joystick)
+                    s.h.hold_key('L');
+                else
+                    s.h.joy_button(3);
+                s.h.step(3);
+                EXPECT_EQ(all_powers(s), 0);
+                s.h.release_keys();
+                s.h.joy_button(3, false);
+                if (joystick)
+                    s.h.joy_button(3);
+                else
+                    s.h.hold_key('L');
+                const bool starts = type >= 1 && type <= 4;
+                if (!starts) {
+                    s.h.step(50);
+                    EXPECT_EQ(all_powers(s), 0);
+                    EXPECT_EQ(s.h.g().superpow, 6);
+                    continue;
+                }
+                const TypeId power = powers[static_cast<int>(type)];
+                s.h.step();
+                EXPECT_EQ(s.h.count(power), 1);
+                EXPECT_EQ(s.h.g().superpow, 5);
+                s.h.step(39);
+                EXPECT_EQ(s.h.g().superpow, 5);
+                s.h.step();
+                EXPECT_EQ(s.h.g().superpow, 4);
+                s.h.step(200);
+                EXPECT_EQ(s.h.g().superpow, 0);
+            }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The two older control generations of player one's fighters. The gamepad
 // generation (MERCILESS, ARGUS, ARGUSALT) polls gamepad 1 in its main update;
-// the joystick generation (UREK, CHARLIE) answers joystick 1 while `keyjoy`
-// is 1. Each generation is one definition; its members are rows of data.
+// the joystick generation (UREK, CHARLIE, SENTRY with its jet, and JOYDUMMY,
+// which only a room places) answers joystick 1 while `keyjoy` is 1. Each
+// generation is one definition; its members are rows of data.
 #include <array>
 #include <memory>
 #include <optional>
@@ -493,28 +494,60 @@ void define_pad_member(eng::Types& types, const PadMember& m) {
 
 // --- The joystick generation --------------------------------------------
 
+constexpr SpriteId kNone = eng::kNoSprite;
+constexpr double kJetSpeed = -10;
+constexpr double kJetBudget = 40;
+
+// A member of the joystick generation: its looks and where it departs from
+// UREK, the generation's exemplar.
 struct JoyMember {
     TypeId type;
-    SpriteSet look;  // no jump sprites
-    double melee_cooldown;
-    bool white_and_shown;  // creation also tints white and clears `hide`
+    // jump_r/jump_l: the pose of button 1 held alone (kNone: the stand and
+    // walk poses, as for UREK).
+    SpriteSet look;
+    // Shooting while walking (kNone: the shoot sprites).
+    SpriteId walk_shoot_r = kNone, walk_shoot_l = kNone;
+    double melee_cooldown = 20;
+    bool white_tint = false;   // creation tints the fighter white
+    bool clears_hide = false;  // creation clears `hide`
+    bool jet = false;          // button 1 is the jet; solid and flat ground leave `jump`
+    bool strike_pose = false;  // button 3 held alone shows the strike sprites
+    bool turtle = true;        // stands on, rides and lands on the turtle
+    bool spring_sound = true;  // a spring plays CPURUSH
+    bool blood_water = false;  // blood water splashes and tints
+    bool placed = false;       // placed by a room: no room-entry change, the anchor's clears
     BodyNumbers body = kJoyBody;
 };
 
-constexpr SpriteId kNone = eng::kNoSprite;
-
-const std::array<JoyMember, 2> kJoyMembers{{
-    {T::UREK,
-     {Spr::urekR, Spr::urekL, Spr::urekWalkR, Spr::urekWalkL, kNone, kNone, Spr::urekshootR,
-      Spr::urekshootL, Spr::urekclimb, Spr::urekshockerR, Spr::urekshockerL},
-     20,
-     true},
-    {T::CHARLIE,
-     {Spr::charlieR, Spr::charlieL, Spr::charlieRwalk, Spr::charlieLwalk, kNone, kNone,
-      Spr::charlieshootR, Spr::charlieshootL, Spr::charlieclimb, Spr::charliehammerR,
-      Spr::charliehammerL},
-     12,
-     false},
+const std::array<JoyMember, 4> kJoyMembers{{
+    {.type = T::UREK,
+     .look = {Spr::urekR, Spr::urekL, Spr::urekWalkR, Spr::urekWalkL, kNone, kNone, Spr::urekshootR,
+              Spr::urekshootL, Spr::urekclimb, Spr::urekshockerR, Spr::urekshockerL},
+     .white_tint = true,
+     .clears_hide = true},
+    {.type = T::CHARLIE,
+     .look = {Spr::charlieR, Spr::charlieL, Spr::charlieRwalk, Spr::charlieLwalk, kNone, kNone,
+              Spr::charlieshootR, Spr::charlieshootL, Spr::charlieclimb, Spr::charliehammerR,
+              Spr::charliehammerL},
+     .melee_cooldown = 12},
+    {.type = T::SENTRY,
+     .look = {Spr::sentryR, Spr::sentryL, Spr::sentryRWalk, Spr::sentryLWalk, Spr::sentryflyR,
+              Spr::sentryflyL, Spr::sentryshootR, Spr::sentryshootL, Spr::sentryclimb,
+              Spr::sentryslashmarkerR, Spr::sentryslashmarkerL},
+     .walk_shoot_r = Spr::sentryRWalkShoot,
+     .walk_shoot_l = Spr::sentryLWalkShoot,
+     .clears_hide = true,
+     .jet = true},
+    {.type = T::JOYDUMMY,
+     .look = {Spr::mercilessR, Spr::mercilessL, Spr::mercilesswalkR, Spr::mercilesswalkL,
+              Spr::mercilessflipR, Spr::mercilessflipL, Spr::mercilessshootR, Spr::mercilessshootL,
+              Spr::mercilessclimb, Spr::mercilessswingR, Spr::mercilessswingL},
+     .clears_hide = true,
+     .strike_pose = true,
+     .turtle = false,
+     .spring_sound = false,
+     .blood_water = true,
+     .placed = true},
 }};
 
 class JoyFighter {
@@ -523,11 +556,20 @@ class JoyFighter {
         : m_(m), shot_(*throw_of(m.type)), hits_(*swing_of(m.type)) {}
 
     void create(Self& self) const {
-        if (m_.white_and_shown) {
+        GameState& g = self.game();
+        if (m_.placed) {
+            // No anchor came before it: the per-stage values it would have
+            // cleared, so that a fall in the last life does not follow the
+            // fighter into the restarted room.
+            g.enemygothit = 0;
+            g.hurtbigenemy = 0;
+            g.fallndie = 0;
+        }
+        if (m_.white_tint) {
             self.image_blend = kWhite;
             self.image_alpha = 1;
-            self.game().hide = 0;
         }
+        if (m_.clears_hide) g.hide = 0;
         ready_fighter(self, kSuperUses);
     }
 
@@ -551,21 +593,78 @@ class JoyFighter {
         choose_sprite(self, g, code);
     }
 
-    const BodyNumbers& body() const { return m_.body; }
-    void jump(Self& self) const { stick_jump(self, m_.body, kPlayerOne); }
+    const JoyMember& member() const { return m_; }
+
+    void button_one(Self& self) const {
+        if (m_.jet)
+            jet(self);
+        else
+            stick_jump(self, m_.body, kPlayerOne);
+    }
     void shoot(Self& self) const { joystick_throw(self, shot_); }
     void melee(Self& self) const {
         joystick_swing(self, hits_, m_.look.strike_r, m_.look.strike_l, m_.melee_cooldown);
     }
 
+    // Solid ground; the jet keeps `jump` through it.
+    void solid_ground(Self& self) const {
+        if (!m_.jet) {
+            solid_landing(self, m_.body);
+            return;
+        }
+        bank_combo(self, kComboDisplay);
+        self.move_contact_solid(self.direction, m_.body.landing_reach);
+        self.vspeed = 0;
+        self.game().jumpok = 1;
+    }
+    // A flat floor from above; it refills the jet and keeps `jump`.
+    void flat_floor(Self& self, Self& floor) const {
+        GameState& g = self.game();
+        bank_combo(self, kComboDisplay);
+        land_from_above(self, floor);
+        if (!m_.jet) {
+            stand(self, kPlayerOne);
+            return;
+        }
+        g.jumpok = 1;
+        g.jetboost = 0;
+    }
+    void spring(Self& self) const {
+        if (m_.spring_sound) self.sound_play(Snd::CPURUSH);
+        self.vspeed += m_.body.spring_impulse;
+    }
+
    private:
-    // The rides, then the gravity by the turtle, which it rides last.
+    // Button 1 held: a lift of 10 a frame while the budget lasts, counted in
+    // `jetboost` across lives and rooms; its 40th frame stops the lift until
+    // a floor gives it back. No floor is needed to lift.
+    static void jet(Self& self) {
+        GameState& g = self.game();
+        if (!is(g.keyjoy, 1)) return;
+        g.jump = 1;
+        g.hanged = 0;
+        if (!is(g.jumpok, 1)) return;
+        g.jetboost += 1;
+        self.vspeed = kJetSpeed;
+        self.sound_play(Snd::EMBERS);
+        if (g.jetboost >= kJetBudget) {
+            self.vspeed = 0;
+            g.jumpok = 0;
+            g.jetboost = 0;
+        }
+    }
+
+    // The rides, then the gravity by the turtle, which it rides last; a
+    // member without the turtle takes its gravity from the moving floor
+    // first and rides no turtle.
     void floors_and_gravity(const Self& self) const {
         const BodyNumbers& b = m_.body;
+        if (!m_.turtle) gravity_by(self, b, T::MOVINGFLOOR);
         halve_fast_fall(self, b, T::MOVINGFLOOR);
         ride(self, b, T::RIVERMOVINGFLOOR);
         halve_fast_fall(self, b, T::MOVINGFLOOR);
         ride(self, b, T::MOVINGFLOOR);
+        if (!m_.turtle) return;
         gravity_by(self, b, T::TURTLEGOD);
         halve_fast_fall(self, b, T::MOVINGFLOOR);
         ride(self, b, T::TURTLEGOD);
@@ -579,23 +678,32 @@ class JoyFighter {
         if (code == stick::Neutral) self.image_index = 0;
     }
 
-    // The stand, walk and shoot sprites; any other input leaves the sprite.
+    // The sprite by the buttons held alone and the stick toward the facing;
+    // any other input (the stick up or down, against the facing, two
+    // buttons, no facing) leaves the sprite as it is.
     void choose_sprite(const Self& self, const GameState& g, int code) const {
+        if (code == stick::Up || code == stick::Down) return;
+        const bool r = is(g.direc, 1);
+        if (!r && !is(g.direc, -1)) return;
+        const int side = stick::side(code);
+        if (side != 0 && side != (r ? 1 : -1)) return;
+        const auto of = [r](SpriteId right, SpriteId left) { return r ? right : left; };
         const bool b1 = self.joy_button_down(1, 1), b2 = self.joy_button_down(1, 2);
         const bool b3 = self.joy_button_down(1, 3), b4 = self.joy_button_down(1, 4);
-        if (b3 || b4 || code == stick::Up || code == stick::Down) return;
-        const int side = stick::side(code);
-        const bool r = is(g.direc, 1), l = is(g.direc, -1);
-        SpriteId s = eng::kNoSprite;
-        if (!b2) {
-            if (side == 0) s = r ? m_.look.stand_r : l ? m_.look.stand_l : eng::kNoSprite;
-            if (side == 1 && r) s = m_.look.walk_r;
-            if (side == -1 && l) s = m_.look.walk_l;
-        } else if (!b1) {
-            if (side >= 0 && r) s = m_.look.shoot_r;
-            if (side <= 0 && l) s = m_.look.shoot_l;
-        }
-        if (s != eng::kNoSprite) show(self, s);
+        const SpriteSet& k = m_.look;
+        const bool jet_pose = k.jump_r != kNone;
+        SpriteId s = kNone;
+        if (b4) return;
+        if (!b2 && !b3 && (!b1 || !jet_pose))
+            s = side == 0 ? of(k.stand_r, k.stand_l) : of(k.walk_r, k.walk_l);
+        else if (b1 && !b2 && !b3)
+            s = of(k.jump_r, k.jump_l);
+        else if (b2 && !b1 && !b3)
+            s = side != 0 && m_.walk_shoot_r != kNone ? of(m_.walk_shoot_r, m_.walk_shoot_l)
+                                                      : of(k.shoot_r, k.shoot_l);
+        else if (b3 && !b1 && !b2 && m_.strike_pose)
+            s = of(k.strike_r, k.strike_l);
+        if (s != kNone) show(self, s);
     }
 
     JoyMember m_;
@@ -606,38 +714,49 @@ class JoyFighter {
 void define_joy_member(eng::Types& types, const JoyMember& m) {
     const auto f = std::make_shared<const JoyFighter>(m);
     eng::TypeBuilder b = types.define(m.type);
-    common_handlers(b, m.body);
+    b.parent(T::PLAYERDUMMY);
+    ready_timers(b);
     b.sprite(m.look.stand_r)
         .on_create([f](Self& self) { f->create(self); })
         .on_main([f](Self& self) { f->main_update(self); })
-        .on_joy_button(1, 1, [f](Self& self) { f->jump(self); })
-        .on_joy_button(1, 2, [f](Self& self) { f->shoot(self); })
-        .on_joy_button(1, 3, [f](Self& self) { f->melee(self); })
-        .on_joy_button(1, 4,
-                       [](Self& self) {
-                           if (is(self.game().keyjoy, 1)) super_power(self);
-                       })
-        .on_collision(T::CONTINUETOKEN, collect_continue_token)
-        .on_collision(T::WATERICEE,
-                      [](Self& self, Self&) { splash_into(self, T::WATERICEE, T::WATERSPLASH); })
-        .on_collision(T::SPRINGPAD,
-                      [f](Self& self, Self&) {
-                          self.sound_play(Snd::CPURUSH);
-                          self.vspeed += f->body().spring_impulse;
-                      })
-        .on_collision(T::HAZARDDUMMY, [](Self& self, Self&) { hurt_by_hazard(self); })
+        .on_leave_room(note_fall)
         // This generation notes a fall in every frame it is outside the
         // room, not only as it leaves: a walk off a side of the room that
         // ends below its bottom is a fall too.
         .on_late([](Self& self) {
             if (self.outside_room()) note_fall(self);
             fall_death(self);
-        });
-    for (const TypeId t : {T::MOVINGFLOOR, T::TURTLEGOD, T::ONEWAYFLOOR})
+        })
+        .on_joy_button(1, 1, [f](Self& self) { f->button_one(self); })
+        .on_joy_button(1, 2, [f](Self& self) { f->shoot(self); })
+        .on_joy_button(1, 3, [f](Self& self) { f->melee(self); })
+        .on_joy_button(1, 4,
+                       [](Self& self) {
+                           if (is(self.game().keyjoy, 1)) super_power(self);
+                       })
+        .on_collision(T::MAINFLOORSOLID, [f](Self& self, Self&) { f->solid_ground(self); })
+        .on_collision(T::MAINFLOORFLAT, [f](Self& self, Self& fl) { f->flat_floor(self, fl); })
+        .on_collision(T::COINONE, coin)
+        .on_collision(T::LIFEORB, life)
+        .on_collision(T::HEALTHPOTION, potion)
+        .on_collision(T::CONTINUETOKEN, collect_continue_token)
+        .on_collision(T::WATERICEE,
+                      [](Self& self, Self&) { splash_into(self, T::WATERICEE, T::WATERSPLASH); })
+        .on_collision(T::SPRINGPAD, [f](Self& self, Self&) { f->spring(self); })
+        .on_collision(T::HAZARDDUMMY, [](Self& self, Self&) { hurt_by_hazard(self); });
+    for (const TypeId t : {T::MOVINGFLOOR, T::TURTLEGOD, T::ONEWAYFLOOR}) {
+        if (t == T::TURTLEGOD && !m.turtle) continue;
         b.on_collision(t, [](Self& self, Self& floor) {
             land_from_above(self, floor);
             stand(self, kPlayerOne);
         });
+    }
+    if (m.blood_water)
+        b.on_collision(T::REDWATERS,
+                       [](Self& self, Self&) { splash_into(self, T::REDWATERS, T::BLOODSPLASH); });
+    // A placed fighter is the fighter already: the anchor's room entry would
+    // turn it into the fighter of `pone`.
+    if (m.placed) b.on_room_start([](Self&) {});
 }
 
 }  // namespace

@@ -19,9 +19,11 @@ namespace {
 // One member: its type and its sprites. No member has a jumping or shooting
 // sprite of its own; those roles show its standing sprite. A climb of
 // kNoSprite leaves the sprite as it is where the climbing rules set one.
+// `key_grab_keeps` members leave the sprite as it is at the W grab.
 struct Member {
     eng::TypeId type;
     eng::SpriteId stand_r, stand_l, walk_r, walk_l, climb;
+    bool key_grab_keeps = false;
 };
 
 constexpr eng::SpriteId kNone = eng::kNoSprite;
@@ -39,13 +41,13 @@ const std::array<Member, 10> kMembers = {{
     {T::GHOSTMANALT, Spr::ghostmanAltR, Spr::ghostmanAltL, Spr::ghostmanAltWalkR,
      Spr::ghostmanAltWalkL, kNone},
     {T::BLOODGORE, Spr::bloodgoreR, Spr::bloodgoreL, Spr::bloodgoreWalkR, Spr::bloodgoreWalkL,
-     Spr::bloodgoreclimb},
+     Spr::bloodgoreclimb, true},
     {T::BLOODGOREALT, Spr::bloodgoreAltR, Spr::bloodgoreAltL, Spr::bloodgoreWalkAltR,
      Spr::bloodgoreWalkAltL, Spr::bloodgoreAltclimb},
     {T::BLACKSTAR, Spr::blackstarR, Spr::blackstarL, Spr::blackstarRwalk, Spr::blackstarLwalk,
-     Spr::blackstarClimb},
+     Spr::blackstarClimb, true},
     {T::BLACKSTARALT, Spr::blackstaraltR, Spr::blackstaraltL, Spr::blackstaraltwalkR,
-     Spr::blackstaraltwalkL, Spr::blackstaraltclimb},
+     Spr::blackstaraltwalkL, Spr::blackstaraltclimb, true},
 }};
 
 FighterProfile profile_of(const Member& m) {
@@ -58,6 +60,7 @@ FighterProfile profile_of(const Member& m) {
     p.first_halving_floor = T::MOVINGFLOOR;
     p.ledge_floor = T::LEDGEFLOOR;
     p.idle_keys_direct = true;
+    p.key_grab_keeps_sprite = m.key_grab_keeps;
     return p;
 }
 

@@ -126,8 +126,9 @@ class Fighter {
         }
     }
 
-    void grab_climbable(const Self& self, bool held) const {
-        if (grab(self, p_.body, kPlayerOne, held)) show(self, look(self).sprites.climb);
+    void grab_climbable(const Self& self, bool held, bool keeps_sprite = false) const {
+        if (grab(self, p_.body, kPlayerOne, held) && !keeps_sprite)
+            show(self, look(self).sprites.climb);
     }
 
     // The sprites worn now: the second look while its condition holds.
@@ -176,7 +177,7 @@ class Fighter {
         const bool a = self.key_down(kKeyA), d = self.key_down(kKeyD);
         const bool w = self.key_down(kKeyW), s = self.key_down(kKeyS);
         const bool k = self.key_down(kKeyShot);
-        grab_climbable(self, w);
+        grab_climbable(self, w, p_.key_grab_keeps_sprite);
         const double c = p_.body.climb_step;
         const SpriteSet& look_now = look(self).sprites;
         const auto hanging = [&g] { return is(g.hanged, 1); };

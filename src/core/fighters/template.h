@@ -31,6 +31,9 @@ struct FighterProfile {
     eng::TypeId first_halving_floor = T::RIVERMOVINGFLOOR;
     eng::TypeId ledge_floor = T::ONEWAYPLATFORM;
     bool idle_keys_direct = false;  // the keyboard's standing sprites read K, A, D directly
+    // The W grab leaves the sprite as it is; the climbing steps of the same
+    // update show the climbing sprite.
+    bool key_grab_keeps_sprite = false;
 
     // Cool-downs and limits.
     double shot_cooldown = 20;
