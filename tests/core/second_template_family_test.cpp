@@ -496,11 +496,14 @@ TEST(HeadHunter, AnAimUpOrDownPassesFacingTestedHarmButNotStompsOrShots) {
                 f.y = kGround - 13;
                 f.vspeed = 3;
             }
+            const eng::InstanceId foe_id = foe ? foe->id : eng::InstanceId{};
             h.step();
             const bool sideways = direc == 1 || direc == -1;
             switch (harm) {
                 case SmallStomp:
-                    EXPECT_FALSE(foe->alive);
+                    if (const Instance* i = h.world.find(foe_id)) {
+                        EXPECT_FALSE(i->alive);
+                    }
                     break;
                 case EnemyShot:
                     EXPECT_LT(h.world.health(), 100);
