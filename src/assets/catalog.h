@@ -260,6 +260,44 @@
     X(keeperAltWalkR, Figure, 32, 64, 4, 16, 64)          \
     X(keeperAltWalkL, Figure, 32, 64, 4, 16, 64)          \
     X(keeperAltclimb, Figure, 32, 64, 2, 16, 64)          \
+    X(dslayerR, Figure, 32, 64, 4, 16, 64)                \
+    X(dslayerL, Figure, 32, 64, 4, 16, 64)                \
+    X(dslayerwalkR, Figure, 32, 64, 4, 16, 64)            \
+    X(dslayerwalkL, Figure, 32, 64, 4, 16, 64)            \
+    X(dslayerflipR, Figure, 32, 64, 4, 16, 64)            \
+    X(dslayerflipL, Figure, 32, 64, 4, 16, 64)            \
+    X(dslayershootR, Figure, 32, 64, 2, 16, 64)           \
+    X(dslayershootL, Figure, 32, 64, 2, 16, 64)           \
+    X(kzclimb, Figure, 32, 64, 2, 16, 64)                 \
+    X(dslayerRalt, Figure, 32, 64, 4, 16, 64)             \
+    X(dslayerLalt, Figure, 32, 64, 4, 16, 64)             \
+    X(dslayerRwalkalt, Figure, 32, 64, 4, 16, 64)         \
+    X(dslayerLwalkalt, Figure, 32, 64, 4, 16, 64)         \
+    X(dslayeraltflipR, Figure, 32, 64, 4, 16, 64)         \
+    X(dslayeraltflipL, Figure, 32, 64, 4, 16, 64)         \
+    X(dslayershootAltR, Figure, 32, 64, 2, 16, 64)        \
+    X(dslayershootAltL, Figure, 32, 64, 2, 16, 64)        \
+    X(kzaltclimb, Figure, 32, 64, 2, 16, 64)              \
+    X(headhunterR, Figure, 32, 64, 1, 16, 64)             \
+    X(headhunterL, Figure, 32, 64, 1, 16, 64)             \
+    X(headhunterWalkR, Figure, 32, 64, 4, 16, 64)         \
+    X(headhunterWalkL, Figure, 32, 64, 4, 16, 64)         \
+    X(headhunterClimb, Figure, 32, 64, 2, 16, 64)         \
+    X(headhunterAltR, Figure, 32, 64, 1, 16, 64)          \
+    X(headhunterAltL, Figure, 32, 64, 1, 16, 64)          \
+    X(headhunterWalkAltR, Figure, 32, 64, 4, 16, 64)      \
+    X(headhunterWalkAltL, Figure, 32, 64, 4, 16, 64)      \
+    X(headhunterAltclimb, Figure, 32, 64, 2, 16, 64)      \
+    X(wangelR, Figure, 32, 64, 1, 16, 64)                 \
+    X(wangelL, Figure, 32, 64, 1, 16, 64)                 \
+    X(wangelWalkR, Figure, 32, 64, 4, 16, 64)             \
+    X(wangelWalkL, Figure, 32, 64, 4, 16, 64)             \
+    X(wangelclimb, Figure, 32, 64, 2, 16, 64)             \
+    X(wangelAltR, Figure, 32, 64, 1, 16, 64)              \
+    X(wangelAltL, Figure, 32, 64, 1, 16, 64)              \
+    X(wangelAltWalkR, Figure, 32, 64, 4, 16, 64)          \
+    X(wangelAltWalkL, Figure, 32, 64, 4, 16, 64)          \
+    X(wangelAltclimb, Figure, 32, 64, 2, 16, 64)          \
     /* gamepad and joystick generations */                \
     X(argusR, Figure, 32, 64, 1, 16, 64)                  \
     X(argusL, Figure, 32, 64, 1, 16, 64)                  \

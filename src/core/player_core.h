@@ -27,6 +27,13 @@ inline void tint_all(const eng::Scope& s, eng::TypeId type, int colour, double a
     });
 }
 
+// Whether harm that looks at a player's facing may hurt it: only a facing to
+// a side (1 or -1) is hurt; 0 (never turned yet) and an aim up or down (2,
+// -2) pass such harm over. Every facing-tested contact asks this.
+inline bool faces_a_side(double facing) {
+    return eng::approx_eq(facing, 1) || eng::approx_eq(facing, -1);
+}
+
 // The new-game reset: every global the reset owns to its default, lives 5.
 void new_game_reset(const eng::Scope& s);
 

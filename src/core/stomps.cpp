@@ -34,16 +34,12 @@ bool stomps(const Self& fighter, const Self& enemy) {
     return fighter.vspeed > 0 && fighter.y < enemy.y + fighter.sprite_height();
 }
 
-bool facing_sideways(double facing) {
-    return eng::approx_eq(facing, 1) || eng::approx_eq(facing, -1);
-}
-
 // A side contact: the cool-down is lifted first, so only one carrier of the
 // type at a time guards player one.
 void side_contact(const Self& fighter, eng::TypeId carrier) {
     GameState& g = fighter.game();
     g.hurtme = 1;
-    if (!facing_sideways(g.direc) || fighter.exists(carrier)) return;
+    if (!faces_a_side(g.direc) || fighter.exists(carrier)) return;
     fighter.sound_play(Snd::HEEYAH);
     fighter.create_at(carrier, 0, 0);
     g.hurtme = 0;
@@ -90,7 +86,7 @@ void touch_soft(Self& fighter, Self& enemy) {
     GameState& g = fighter.game();
     if (g.hide != 0 || !eng::approx_eq(g.hurtme, 1)) return;
     if (!enemy.place_meeting(enemy.x, enemy.y + 1, T::MAINFLOOR)) return;
-    if (!facing_sideways(g.direc)) return;
+    if (!faces_a_side(g.direc)) return;
     fighter.sound_play(Snd::HEEYAH);
     g.hurtme = 0;
 }

@@ -21,10 +21,6 @@ namespace {
 constexpr int kSmokeRed = kDeepRed;  // the stomp's smoke puff
 const eng::ValueKey shootok{"shootok"};
 
-bool facing_sideways(double facing) {
-    return eng::approx_eq(facing, 1) || eng::approx_eq(facing, -1);
-}
-
 // Whether some instance of player one stands still (vertical speed 0) with
 // its y level with `self`'s.
 bool level_and_still(const Self& self) {
@@ -162,7 +158,7 @@ bool contact_harm(Self& self, ContactForm form) {
     GameState& g = self.game();
     if (r.guarded && (g.hide != 0 || g.jump != 0)) return false;
     if (r.level && level_and_still(self) == r.reversed) return false;
-    if (!eng::approx_eq(g.hurtme, 1) || !facing_sideways(g.direc)) return false;
+    if (!eng::approx_eq(g.hurtme, 1) || !faces_a_side(g.direc)) return false;
     if (r.sound != eng::kNoSound) self.sound_play(r.sound);
     // The carrier comes before the contact's own damage, so that it stands
     // even when that damage empties health.
@@ -214,7 +210,7 @@ bool bounce_contact(Self& self, eng::TypeId anchor) {
     self.with_all(anchor, [&](Self& p) {
         if (eng::approx_eq(p.vspeed, 0)) still = true;
     });
-    if (!still || !facing_sideways(facing)) return false;
+    if (!still || !faces_a_side(facing)) return false;
     smoke_puff(self);
     self.with_all(anchor, [](Self& p) { p.bounce(false); });
     self.add_health(-kContactDamage);

@@ -9,6 +9,7 @@
 #include "assets/colours.h"
 #include "assets/type_ids.h"
 #include "core/game_state.h"
+#include "core/player_core.h"
 #include "enemies/template.h"
 
 namespace game {
@@ -272,9 +273,7 @@ void define_enemy_shots(eng::Types& types) {
                       [](Self& self, Self&) {
                           GameState& g = self.game();
                           g.hurtme = 1;
-                          const bool sideways =
-                              eng::approx_eq(g.direc, 1) || eng::approx_eq(g.direc, -1);
-                          if (!sideways || self.exists(T::HURTS)) return;
+                          if (!faces_a_side(g.direc) || self.exists(T::HURTS)) return;
                           self.sound_play(Snd::HEEYAH);
                           self.create_at(T::HURTS, 0, 0);
                           g.hurtme = 0;

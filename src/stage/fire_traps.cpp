@@ -10,6 +10,7 @@
 #include "assets/type_ids.h"
 #include "core/fighters/body_rules.h"
 #include "core/game_state.h"
+#include "core/player_core.h"
 #include "stage/floors.h"
 #include "stage/hazards.h"
 
@@ -79,9 +80,7 @@ void stomp_or_burn(eng::TypeBuilder def) {
             return;
         }
         GameState& g = self.game();
-        if (!(eng::approx_eq(one.vspeed, 0) && is(g.hurtme, 1) &&
-              (is(g.direc, 1) || is(g.direc, -1))))
-            return;
+        if (!(eng::approx_eq(one.vspeed, 0) && is(g.hurtme, 1) && faces_a_side(g.direc))) return;
         self.bounce_partner(one, false);
         self.add_health(-kBurn);
         g.hurtme = 0;

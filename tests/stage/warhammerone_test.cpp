@@ -231,3 +231,44 @@ TEST(WarhammerOne, ArgusMakesTheWalkersVanishAndTheWaterAngelBubblesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second template family in the first stage, on the joystick: each
+// member throws its own shot; the head hunter also throws up and down.
+TEST(WarhammerOne, TheSecondTemplateFamilyThrowsItsOwnShotsThere) {
+    struct Case {
+        double pone;
+        eng::TypeId fighter, shot;
+    };
+    const Case cases[] = {
+        {14, T::GATEKEEPER, T::WEAPONtelekinises},
+        {17, T::DRAGONSLAYERALT, T::WEAPONfireR},
+        {20, T::HHUNTER, T::WEAPONknifeR},
+        {23, T::WATERANGELALT, T::WEAPONwatersphereR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pone);
+        test::GameHarness h;
+        h.load_shipped_rooms();
+        h.g().pone = c.pone;
+        h.g().keyjoy = 1;
+        ASSERT_TRUE(h.world.start("WARHAMMERONE"));
+        h.stick(eng::stick::Right);
+        h.step(3);
+        ASSERT_EQ(h.count(c.fighter), 1);
+        h.stick(eng::stick::Neutral);
+        h.joy_button(2);
+        h.step();
+        EXPECT_EQ(h.count(c.shot), 1);
+        if (c.fighter != T::HHUNTER) continue;
+        for (const auto& [code, knife] : {std::pair{eng::stick::Up, T::WEAPONknifeUP},
+                                          std::pair{eng::stick::Down, T::WEAPONknifeDW}}) {
+            h.stick(code);
+            h.step(20);
+            EXPECT_EQ(h.count(knife), 1) << code;
+        }
+    }
+}
+
+}  // namespace

@@ -104,6 +104,7 @@ void define_fighters(eng::Types& types) {
     define_template_fighter(types, T::MERCILESSALT, merciless_alt_profile());
     define_generation_fighters(types);
     define_template_family(types);
+    define_second_template_family(types);
     define_last_family(types);
     for (const eng::TypeId t : roster_fighters()) {
         const eng::TypeDef* def = types.get(t);

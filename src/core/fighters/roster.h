@@ -30,5 +30,9 @@ void define_last_family(eng::Types& types);          // the last family's shared
 bool built_in_generations(eng::TypeId t);
 bool built_in_template_family(eng::TypeId t);
 bool built_in_last_family(eng::TypeId t);
+// The template's second family: the gate keepers, dragon slayers, head
+// hunters and water angels.
+void define_second_template_family(eng::Types& types);
+bool built_in_second_template_family(eng::TypeId t);
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "assets/type_ids.h"
 #include "core/fighters/body_rules.h"
 #include "core/game_state.h"
+#include "core/player_core.h"
 #include "core/timer_slots.h"
 #include "engine/input.h"
 #include "weapons/shots.h"
@@ -63,11 +64,12 @@ class Fighter {
     void shoot(Self& self, bool joystick) const {
         GameState& g = self.game();
         if (!is(g.keyjoy, joystick ? 1 : 0) || !is(g.okshoot, 1)) return;
-        if (is(g.direc, 1) || is(g.direc, -1)) {
+        const int facing = shot_facing(g);
+        if (facing != 0) {
             // The ultra shot leaves from the same point for every fighter.
             const Throw& t =
                 is(g.iamultra, 1) ? ultra_throw() : (joystick ? p_.joy_shot : p_.key_shot);
-            throw_shot(self, t, is(g.direc, 1) ? 1 : -1);
+            throw_shot(self, t, facing);
             if (!is(g.iamultra, 1) && p_.after_shot) p_.after_shot(self);
         }
         g.okshoot = 0;
@@ -117,6 +119,17 @@ class Fighter {
     }
 
    private:
+    // The way a shot goes now: 1 or -1 by the facing; 2 or -2 for an aim up
+    // or down, outside ultra mode, for a fighter that aims; else 0, none.
+    int shot_facing(const GameState& g) const {
+        for (const int facing : {1, -1})
+            if (is(g.direc, facing)) return facing;
+        if (!p_.aims_up_down || is(g.iamultra, 1)) return 0;
+        for (const int aim : {2, -2})
+            if (is(g.direc, aim)) return aim;
+        return 0;
+    }
+
     void ultra_or_low_health(Self& self, const GameState& g) const {
         if (is(g.iamultra, 1)) {
             self.effect(eng::EffectKind::Star, self.x, self.y, eng::EffectSize::Small,
@@ -153,12 +166,14 @@ class Fighter {
     void joystick_scheme(Self& self, GameState& g) const {
         const int code = self.stick_code(1);
         grab_climbable(self, code == stick::Up);
+        if (p_.aims_up_down && code == stick::Up) g.direc = 2;
+        if (p_.aims_up_down && code == stick::Down) g.direc = -2;
         const int side = stick::side(code);
         const SpriteSet& look_now = look(self).sprites;
         if (is(g.hanged, 1)) {
             show(self, look_now.climb);
             climb_by_stick(self, p_.body, kPlayerOne, code);
-            if (code == stick::Neutral) self.image_index = 0;
+            if (code == stick::Neutral && !p_.climb_rest_keeps_frame) self.image_index = 0;
         } else if (side != 0) {
             walk(self, p_.body, side);
         }
@@ -182,6 +197,7 @@ class Fighter {
         const SpriteSet& look_now = look(self).sprites;
         const auto hanging = [&g] { return is(g.hanged, 1); };
         if (hanging() && w) {
+            if (p_.aims_up_down) g.direc = 2;
             self.gravity = 0;
             move_if_free(self, 0, -c);
             show(self, look_now.climb);
@@ -199,6 +215,7 @@ class Fighter {
             move_if_free(self, c, 0);
         }
         if (s && hanging()) {
+            if (p_.aims_up_down) g.direc = -2;
             self.gravity = 0;
             move_if_free(self, 0, c);
             show(self, look_now.climb);
@@ -263,7 +280,7 @@ void bank_combo(const eng::Self& self, double display) {
 
 void hurt_by_hazard(const eng::Self& self) {
     GameState& g = self.game();
-    if (!is(g.hurtme, 1) || !(is(g.direc, 1) || is(g.direc, -1))) return;
+    if (!is(g.hurtme, 1) || !faces_a_side(g.direc)) return;
     self.create_at(T::HURTBIG, 0, 0);
     g.hurtme = 0;
 }

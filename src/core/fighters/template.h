@@ -59,6 +59,13 @@ struct FighterProfile {
     void (*after_shot)(eng::Self&) = nullptr;
     // The spring pad also marks the fighter as standing.
     bool spring_stands = false;
+    // Climbing with the stick at rest keeps the climb sprite's frame (the
+    // template sets it back to 0).
+    bool climb_rest_keeps_frame = false;
+    // Aims up and down as well (`direc` 2 and -2): the stick straight up or
+    // down, or W and S while climbing; the shot then goes the aimed way,
+    // and in ultra mode an aim up or down fires nothing.
+    bool aims_up_down = false;
 };
 
 // The profile of MERCILESSALT, the template itself.
