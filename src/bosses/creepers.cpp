@@ -60,7 +60,6 @@ void define_creepers(eng::World& world) {
         define_boss(world.types(), c.profile, BossDeath{true, creeper_dies})
             .sprite(c.sprite)
             .on_create([&c](Self& self) {
-                self.set_sprite(c.sprite);
                 self.image_index = self.irandom(kLastFrame);
                 self.image_speed = 1;
                 if (c.wraps_at_creation) self.wrap(true, false);

@@ -81,6 +81,11 @@ constexpr RiverHit kRiverHits[] = {
 // clang-format on
 
 // One boss's column of the table: the families it reacts to.
+constexpr std::size_t reacting(int RiverHit::*sound) {
+    std::size_t n = 0;
+    for (const RiverHit& r : kRiverHits) n += r.*sound != kPasses ? 1 : 0;
+    return n;
+}
 template <std::size_t N>
 constexpr std::array<FamilyHit, N> hits_of(int RiverHit::*sound) {
     std::array<FamilyHit, N> out{};
@@ -89,8 +94,8 @@ constexpr std::array<FamilyHit, N> hits_of(int RiverHit::*sound) {
         if (r.*sound != kPasses) out[n++] = FamilyHit{r.family, r.spends, r.*sound, r.extra};
     return out;
 }
-constexpr auto kDemonHits = hits_of<18>(&RiverHit::demon);
-constexpr auto kSkeletonHits = hits_of<16>(&RiverHit::skeleton);
+constexpr auto kDemonHits = hits_of<reacting(&RiverHit::demon)>(&RiverHit::demon);
+constexpr auto kSkeletonHits = hits_of<reacting(&RiverHit::skeleton)>(&RiverHit::skeleton);
 
 constexpr BossProfile kDemon{
     T::CADABARBOSS, &GameState::crimsonkill, kRiverCounter, nullptr,   eng::kNoType, eng::kNoSound,
