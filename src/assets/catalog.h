@@ -836,6 +836,14 @@
     X(orospointL, Boss, 64, 96, 4, 32, 94)                \
     X(behemothR, Boss, 96, 128, 4, 48, 126)               \
     X(behemothL, Boss, 96, 128, 4, 48, 126)               \
+    X(cadabarR, Boss, 128, 128, 4, 64, 126)               \
+    X(cadabarL, Boss, 128, 128, 4, 64, 126)               \
+    X(skeleduoR, Boss, 96, 128, 4, 48, 126)               \
+    X(skeleduoL, Boss, 96, 128, 4, 48, 126)               \
+    X(skeleduoattackR, Boss, 96, 128, 4, 48, 126)         \
+    X(skeleduoattackL, Boss, 96, 128, 4, 48, 126)         \
+    X(thebigcreeperL, Boss, 128, 64, 5, 64, 62)           \
+    X(thebigcreeperR, Boss, 128, 64, 5, 64, 62)           \
     /* walking bosses' masks end at their origin */       \
     X(bossmaskman, Marker, 64, 94, 1, 32, 94)             \
     X(bossmaskwide, Marker, 96, 94, 1, 48, 94)            \
@@ -1102,11 +1110,17 @@
     X(BUBBLESKINGOSEA)      \
     X(ACIDBALLS)            \
     X(BALLSTHROWS)          \
-    X(ICERBALLS)
+    X(ICERBALLS)            \
+    X(ZOMBIES)              \
+    X(MIDBOSSDEATH)         \
+    X(BLUFIRESKELEDUOLINE)  \
+    X(SKULLERBOSSDEATH)     \
+    X(BATTHROW)
 
 // Paths are named here; their points are data, given by the module that
 // owns each path (Catalog::paths.add(Pth::NAME, ...)).
-#define OSKARA_PATHS(X) X(hordepath) X(seakingpath) X(eyebatpatha) X(eyebatpathb) X(eyebatpathc)
+#define OSKARA_PATHS(X) \
+    X(hordepath) X(seakingpath) X(eyebatpatha) X(eyebatpathb) X(eyebatpathc) X(cadabarpath)
 
 namespace Spr {
 enum Id : int {

@@ -15,6 +15,9 @@ void define_bosses(eng::World& world) {
     define_blind_ice_man(world);
     define_ancient_emperor(world);
     define_man_of_frost(world);
+    define_river_bosses(world);
+    define_creepers(world);
+    define_bat_throw(world);
 }
 
 }  // namespace game

@@ -19,5 +19,9 @@ void define_dungeon_beast(eng::World& world);    // DUNGEONBOSS, GREENFIREBALL, 
 void define_blind_ice_man(eng::World& world);    // BLINDICEMAN, BALLSTHROWS
 void define_ancient_emperor(eng::World& world);  // ANCIENTEMPEROR
 void define_man_of_frost(eng::World& world);     // MANOFFROST, ICERBALLS
+// The multi-part bosses.
+void define_river_bosses(eng::World& world);  // CADABARBOSS, SKELEDUOBOSS, their timelines, path
+void define_creepers(eng::World& world);      // BIGCREEPERONE .. BIGCREEPERFIVE
+void define_bat_throw(eng::World& world);     // BATTHROW
 
 }  // namespace game

@@ -87,6 +87,8 @@ const LaterRoom kLaterRooms[] = {
     {"HEIGHTSBOSS", T::BLINDICEMAN, T::BOSSHEIGHTS, &GameState::toheightsboss, false},
     {"EMERALDBOSS", T::ANCIENTEMPEROR, T::BOSSEMERALD, &GameState::toemeraldboss, true},
     {"LANDOFCOLDWATERBOSS", T::MANOFFROST, T::BOSSICE, &GameState::toiceboss, true},
+    {"RIVERBOSS", T::CADABARBOSS, T::BOSSDEMONSKULL, &GameState::toriverthreea, false},
+    {"CREEPERSBOSS", T::BIGCREEPERFOUR, T::BOSSCREEPERS, &GameState::togroundboss, true},
 };
 
 TEST(BossRooms, TheLaterBossRoomsHoldTheirBossOnTheFightersGroundAndTheHud) {
@@ -151,6 +153,8 @@ TEST(BossRooms, EachDeathOpensItsNextStagesTileOnTheMap) {
         {"HEIGHTSBOSS", "boss_heights.input", "940", {"ONEEMERALD"}},
         {"EMERALDBOSS", "boss_emerald.input", "2280", {"ONEICE"}},
         {"LANDOFCOLDWATERBOSS", "boss_coldwater.input", "1660", {"ONEDARKNESS"}},
+        {"RIVERBOSS", "boss_river.input", "2700", {"ONEUNDERGROUND"}},
+        {"CREEPERSBOSS", "boss_creepers.input", "1200", {"ONEWATERS"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);

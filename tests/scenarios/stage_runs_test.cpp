@@ -55,6 +55,8 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "LANDOFCOLDWATERBOSS", "boss_coldwater.input", "1660", "todarkone"},
     {kTemplate, "WATERFRONTBOSS", "boss_waterfront.input", "1800", "toriverone"},
     {kTemplate, "SANDSBOSS", "boss_sands.input", "2500", "togodsone"},
+    {kTemplate, "RIVERBOSS", "boss_river.input", "2700", "togroundone"},
+    {kTemplate, "CREEPERSBOSS", "boss_creepers.input", "1200", "towatersone"},
 
     // The gamepad generation.
     {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},
