@@ -1,5 +1,7 @@
 #include "assets/catalog.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -72,12 +74,23 @@ std::vector<eng::BackgroundInfo::Line> picture_lines(Bg::Id id) {
     };
 }
 
+// The power box's frames name their prizes, three frames each, so that a
+// player can aim for one (core/power_box.cpp has the prizes in this order).
+std::vector<std::string> frame_labels(Spr::Id id) {
+    if (id != Spr::powerbox) return {};
+    return {"THUNDER", "LIFE",   "HEALTH", "BLAST", "COIN",
+            "RAPTURE", "RISING", "DUD",    "100",   "1000"};
+}
+
 }  // namespace
 
 void register_assets(eng::Catalog& catalog) {
-    for (const SpriteRow& r : kSpriteRows)
-        catalog.sprites.add(r.id, eng::SpriteInfo::whole(r.name, r.width, r.height, r.frames,
-                                                         r.xorigin, r.yorigin, r.kind));
+    for (const SpriteRow& r : kSpriteRows) {
+        eng::SpriteInfo s = eng::SpriteInfo::whole(r.name, r.width, r.height, r.frames, r.xorigin,
+                                                   r.yorigin, r.kind);
+        s.frame_labels = frame_labels(r.id);
+        catalog.sprites.add(r.id, std::move(s));
+    }
     for (const BackgroundRow& r : kBackgroundRows)
         catalog.backgrounds.add(r.id, {.name = r.name,
                                        .width = r.width,

@@ -29,6 +29,7 @@
     X(lifeorb, Pickup, 24, 24, 1, 12, 12)                 \
     X(healthpotion, Pickup, 24, 24, 1, 12, 12)            \
     X(itemsrandom, Pickup, 24, 24, 1, 12, 12)             \
+    X(powerbox, Button, 48, 32, 30, 24, 16)               \
     X(flagred, Prop, 32, 64, 1, 16, 64)                   \
     X(flagblac, Prop, 32, 64, 1, 16, 64)                  \
     X(hidingspot, Prop, 48, 64, 1, 24, 64)                \
@@ -259,6 +260,8 @@
     X(argusclimb, Figure, 32, 64, 2, 16, 64)              \
     X(urekshockerR, Figure, 32, 64, 2, 16, 64)            \
     X(urekshockerL, Figure, 32, 64, 2, 16, 64)            \
+    X(urekwalkshockerR, Figure, 32, 64, 2, 16, 64)        \
+    X(urekwalkshockerL, Figure, 32, 64, 2, 16, 64)        \
     X(charliehammerR, Figure, 32, 64, 2, 16, 64)          \
     X(charliehammerL, Figure, 32, 64, 2, 16, 64)          \
     /* --- stage --- */                                   \

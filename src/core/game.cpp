@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/player_core.h"
 #include "core/player_two/body.h"
+#include "core/power_box.h"
 #include "enemies/enemies.h"
 #include "enemies/stand_ins.h"
 #include "front/map/map.h"
@@ -48,6 +49,7 @@ void define_game(eng::World& world) {
     define_flow(world);
     define_anchor(world);
     define_pickups(world);
+    define_power_box(world.types());
     define_hurt(world);
     define_hud(world);
     define_stomps(world);

@@ -45,6 +45,10 @@ struct SpriteInfo {
     double box_left = 0, box_top = 0, box_right = 1, box_bottom = 1;
     SpriteKind kind = SpriteKind::Prop;
     int colour = 16777215;  // main colour of the placeholder picture
+    // Words for the placeholder's frames (buttons and texts), in place of the
+    // name: spread evenly, so that ten words over thirty frames label each
+    // three frames with one word. Empty: every frame shows the name.
+    std::vector<std::string> frame_labels;
 
     // A sprite whose collision box is its whole picture, as every generated
     // sprite's is.

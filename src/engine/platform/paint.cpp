@@ -1258,6 +1258,10 @@ Image paint_sprite(const SpriteInfo& info, Fonts* fonts) {
     }
     for (int f = 0; f < frames; ++f) {
         Canvas c(w, h);
+        if (!info.frame_labels.empty()) {
+            const std::size_t n = info.frame_labels.size();
+            sized.name = info.frame_labels[static_cast<std::size_t>(f) * n / frames];
+        }
         switch (info.kind) {
             case SpriteKind::Enemy:
                 paint_creature(c, sized, name, f, frames, false);
