@@ -474,6 +474,13 @@
     X(swinghitR, Marker, 48, 56, 1, 0, 56)                \
     X(swinghitL, Marker, 48, 56, 1, 48, 56)               \
     X(soulprop, Effect, 24, 24, 1, 12, 12)                \
+    /* super powers and shadow shots */                   \
+    X(superphoenix, Shot, 64, 64, 2, 32, 32)              \
+    X(superbeam, Effect, 32, 480, 30, 16, 0)              \
+    X(superphoenixlg, Effect, 128, 128, 2, 64, 0)         \
+    X(superthunder, Effect, 640, 480, 4, 320, 240)        \
+    X(kzfireR, Shot, 32, 16, 2, 16, 8)                    \
+    X(kzfireL, Shot, 32, 16, 2, 16, 8)                    \
     /* bombs and axes */                                  \
     X(grenader, Shot, 16, 16, 1, 8, 16)                   \
     X(eggsploderR, Shot, 16, 16, 2, 8, 16)                \

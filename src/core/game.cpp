@@ -54,6 +54,7 @@ void define_game(eng::World& world) {
     define_hurt(world);
     define_hud(world);
     define_stomps(world);
+    define_power_box_touch(world);
     define_player_two(world);
     define_checkpoints(world);
     define_pause(world);

@@ -74,6 +74,9 @@ void checkpoint_start(const eng::Scope& s);
 // The red flag's creation, the checkpoint clearer, and the start-up code of
 // the stage rooms that have a checkpoint place.
 void define_checkpoints(eng::World& world);
+// Player one's touch of the power box (core/power_box.h): its prize, a
+// super prize going to `powertype`.
+void define_power_box_touch(eng::World& world);
 // The in-stage menu: its opener OPENMENU, the menu GAMEMENU and its picture.
 void define_pause(eng::World& world);
 

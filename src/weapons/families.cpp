@@ -79,10 +79,11 @@ void purple_kill(Self& shot, Self& foe) {
     shot.add_score(kKillScore);
 }
 
-void define_family(eng::Types& types, eng::TypeId family, const FamilyReactions& reactions) {
-    const int col = family_column(family);
-    if (col < 0) return;
+eng::TypeBuilder define_family(eng::Types& types, eng::TypeId family,
+                               const FamilyReactions& reactions) {
     eng::TypeBuilder def = types.define(family);
+    const int col = family_column(family);
+    if (col < 0) return def;
     for (const FoeRow& row : foe_rows()) {
         const auto cls = static_cast<FoeClass>(row.classes[static_cast<size_t>(col)]);
         eng::CollisionHandler handler;
@@ -98,6 +99,7 @@ void define_family(eng::Types& types, eng::TypeId family, const FamilyReactions&
         else
             def.on_collision(row.foe, handler);
     }
+    return def;
 }
 
 eng::CollisionHandler tough_kill(eng::CollisionHandler kill) {

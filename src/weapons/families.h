@@ -28,8 +28,10 @@ struct FamilyReactions {
 
 // Gives `family` one collision handler for every foe type of its column that
 // is not `-`, by the cell's class. The breakable block's handler is
-// pass-through: the shot is not put back and flies on.
-void define_family(eng::Types& types, eng::TypeId family, const FamilyReactions& reactions);
+// pass-through: the shot is not put back and flies on. Returns the family's
+// builder, for the events that a shot type which is its own family adds.
+eng::TypeBuilder define_family(eng::Types& types, eng::TypeId family,
+                               const FamilyReactions& reactions);
 
 // Raises the shot's `hurt` and runs `kill` on the frame it becomes exactly 3.
 eng::CollisionHandler tough_kill(eng::CollisionHandler kill);

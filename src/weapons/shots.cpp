@@ -8,7 +8,7 @@
 #include "assets/type_ids.h"
 #include "core/game_state.h"
 #include "engine/self.h"
-#include "stage/effects.h"
+#include "weapons/powers.h"
 #include "weapons/throws.h"
 
 namespace game {
@@ -20,17 +20,7 @@ using eng::EffectSize;
 using eng::Self;
 using eng::TypeId;
 
-// How long a super power stays before it removes itself.
-constexpr double kPowerLife = 60;
-constexpr double kThunderLife = 30;
-
 void remove(Self& self) {
-    self.destroy();
-}
-
-// Puts view 0 back where it stood before the screen shook, and goes.
-void settle_and_remove(Self& self) {
-    settle_view(self);
     self.destroy();
 }
 
@@ -432,37 +422,8 @@ void define_shots(eng::Types& types) {
             self.image_alpha = 0.6;
         });
 
-    // The super powers, as far as the fighters need them now: each makes its
-    // sounds where it is created and removes itself after a while; the
-    // shaking ones put view 0 back. Their phoenixes, beams and kills come
-    // with the special attacks.
-    types.define(T::PHOENIXPOWERblast)
-        .on_create([](Self& self) {
-            self.sound_play(Snd::EXPLOSIVES);
-            self.sound_play(Snd::PHOEX);
-            self.sound_play(Snd::QUAKE);
-            self.set_timer(0, kPowerLife);
-        })
-        .on_timer(0, settle_and_remove);
-    types.define(T::PHOENIXPOWERthunder)
-        .on_create([](Self& self) {
-            self.sound_play(Snd::EXPLOSIVES);
-            self.set_timer(0, kThunderLife);
-        })
-        .on_timer(0, remove);
-    types.define(T::PHOENIXPOWERrapture)
-        .on_create([](Self& self) {
-            self.sound_play(Snd::PHOEX);
-            self.set_timer(0, kPowerLife);
-        })
-        .on_timer(0, remove);
-    types.define(T::PHOENIXPOWERuprising)
-        .on_create([](Self& self) {
-            self.sound_play(Snd::EXPLOSIVES);
-            self.sound_play(Snd::PHOEX);
-            self.set_timer(0, kPowerLife);
-        })
-        .on_timer(0, settle_and_remove);
+    define_powers(types);
+    define_shadow_shots(types);
 }
 
 bool start_super_power(const eng::Self& self, double powertype, bool player_two) {

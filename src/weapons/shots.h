@@ -1,4 +1,4 @@
-// The fighters' shots, the ultra shot and the stand-ins of the super powers.
+// The fighters' shots, the ultra shot and the super powers.
 #pragma once
 
 #include "engine/self.h"
@@ -7,8 +7,9 @@
 namespace game {
 
 // Every fighter shot and melee hit (one table: what each does from its
-// creation to its end, and its weapon family), the ultra shot and the four
-// phoenix powers. The fighters make them through weapons/throws.h.
+// creation to its end, and its weapon family), the ultra shot, the super
+// powers and the shadow shots (weapons/powers.h). The fighters make them
+// through weapons/throws.h and start_super_power.
 void define_shots(eng::Types& types);
 
 // Called by define_shots: the bombs, mines and hatching eggs with their

@@ -37,6 +37,8 @@ std::vector<ThrowRow> make_throws() {
     add({T::SENORELOTE, T::SENORELOTEALT, T::SENORELOTETWO, T::SENORELOTEALTTWO}, popcorn);
     add({T::GATEKEEPER, T::GATEKEEPERALT, T::GATEKEEPERTWO, T::GATEKEEPERALTTWO},
         both(T::WEAPONtelekinises, 0, -25, 14));
+    // The shadow shots, whose kills carry the fighter to the spot.
+    add({T::KARTHUNETWO, T::KARTHUNEALTTWO}, sided(T::KZFIREPTWOR, T::KZFIREPTWOL, 0, -25, 14));
     add({T::GHOSTMAN}, sided(T::WEAPONskullfireR, T::WEAPONskullfireL, 0, -35, 30));
     add({T::CHARLIE, T::CHARLIEALT, T::CHARLIETWO}, both(T::WEAPONbullet, 0, -24, 30));
     add({T::DONVINCHI, T::DONVINCHIALT, T::DONVINCHITWO, T::DONVINCHIALTTWO},

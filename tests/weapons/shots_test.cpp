@@ -1,5 +1,5 @@
 // The fighters' shots: what each does from its creation to its end, the
-// throws that make them, the melee hits, and the stand-in super powers.
+// throws that make them and the melee hits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -694,41 +694,6 @@ TEST(Shots, TheTemplateFighterThrowsItsRowOfTheThrowTable) {
         // once in the frame's motion.
         EXPECT_DOUBLE_EQ(s.xprevious, fighter.xprevious);
         EXPECT_DOUBLE_EQ(s.yprevious, fighter.yprevious - 25);
-    }
-}
-
-TEST(Shots, ThePowersGoAfterAWhileAndTheShakingOnesPutViewZeroBack) {
-    struct Case {
-        double powertype;
-        eng::TypeId type;
-        int life;
-        bool settles;
-    };
-    const Case cases[] = {{1, T::PHOENIXPOWERblast, 60, true},
-                          {2, T::PHOENIXPOWERthunder, 30, false},
-                          {3, T::PHOENIXPOWERrapture, 60, false},
-                          {4, T::PHOENIXPOWERuprising, 60, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        test::GameHarness h;
-        h.start();
-        h.make(T::MAINFLOORSOLID, 200, 300);
-        h.make(T::MERCILESSALT, 220, 300);
-        h.g().keyjoy = 0;
-        h.g().powertype = c.powertype;
-        h.g().defaultshake_x = 5;
-        h.g().defaultshake_y = 7;
-        h.hold_key('L');
-        h.step();  // the fighter makes the power
-        h.release_keys();
-        ASSERT_EQ(h.count(c.type), 1);
-        h.world.views()[0].port_x = 40;  // as a quake leaves it
-        h.step(c.life - 1);
-        EXPECT_EQ(h.count(c.type), 1);
-        h.step();
-        EXPECT_EQ(h.count(c.type), 0);
-        EXPECT_EQ(h.world.views()[0].port_x, c.settles ? 5 : 40);
-        EXPECT_EQ(h.world.views()[0].port_y, c.settles ? 7 : 0);
     }
 }
 
