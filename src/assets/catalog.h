@@ -756,12 +756,6 @@
     X(batprop, Shot, 24, 16, 2, 12, 8)                    \
     X(bubbly, Shot, 32, 32, 2, 16, 16)                    \
     X(bangflash, Effect, 32, 32, 4, 16, 16)               \
-    /* --- enemies: stand-ins until their own art --- */  \
-    X(standinZombie, Enemy, 32, 48, 1, 16, 46)            \
-    X(standinCorpse, Enemy, 32, 48, 1, 16, 46)            \
-    X(standinSkinned, Enemy, 32, 48, 1, 16, 46)           \
-    X(standinWolf, Enemy, 32, 48, 1, 16, 46)              \
-    X(standinWolfLarge, Enemy, 48, 64, 1, 24, 62)         \
     /* ghosts, chargers, fliers */                        \
     X(ghastlyR, Enemy, 32, 48, 4, 16, 46)                 \
     X(ghastlyL, Enemy, 32, 48, 4, 16, 46)                 \

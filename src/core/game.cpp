@@ -9,7 +9,6 @@
 #include "core/player_two/body.h"
 #include "core/power_box.h"
 #include "enemies/enemies.h"
-#include "enemies/stand_ins.h"
 #include "front/cheats/cheats.h"
 #include "front/map/map.h"
 #include "front/map/menus.h"
@@ -45,7 +44,6 @@ void define_game(eng::World& world) {
     define_families(world.types());
     define_shots(world.types());
     define_enemies(world);
-    define_stand_in_foes(world.types());
     define_fighters(world.types());
     define_flow(world);
     define_anchor(world);
