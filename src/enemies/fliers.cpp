@@ -86,13 +86,15 @@ void define_bats(eng::Types& types) {
         .sprite(Spr::batzL)
         .on_create([](Self& self) { aim_at_player_one(self, kBatSpeed); })
         .on_main([](Self& self) { sprite_by_heading(self, Spr::batzL, Spr::batzR); });
-    for (const auto& [bat, sprite, path] :
+    for (const auto& [bat, sprite, bat_path] :
          {std::tuple{T::EYEBATZa, Spr::eyebatza, Pth::eyebatpatha},
           std::tuple{T::EYEBATZb, Spr::eyebatzb, Pth::eyebatpathb},
-          std::tuple{T::EYEBATZc, Spr::eyebatzc, Pth::eyebatpathc}})
+          std::tuple{T::EYEBATZc, Spr::eyebatzc, Pth::eyebatpathc}}) {
+        const int path = bat_path;  // copied: not every compiler captures a binding
         types.define(bat).sprite(sprite).on_create([path](Self& self) {
             self.path_start(path, kEyeBatSpeed, eng::PathEnd::Reverse, true);
         });
+    }
 }
 
 // The eye bats' paths: short shapes, each within 400 x 200 px, flown from
