@@ -4,23 +4,23 @@
 
 namespace game {
 
-void step_cursor(eng::Self& self, double step) {
+void step_cursor(eng::Self& self, double step, double look, eng::TypeId bound) {
+    if (look == 0) look = step;
     struct Move {
         eng::PadDir dir;
         double dx, dy;
     };
     const Move moves[] = {
-        {eng::PadDir::Left, -step, 0},
-        {eng::PadDir::Right, step, 0},
-        {eng::PadDir::Up, 0, -step},
-        {eng::PadDir::Down, 0, step},
+        {eng::PadDir::Left, -1, 0},
+        {eng::PadDir::Right, 1, 0},
+        {eng::PadDir::Up, 0, -1},
+        {eng::PadDir::Down, 0, 1},
     };
     for (const Move& m : moves) {
         if (!self.input().pad_dir_down(m.dir)) continue;
-        const double nx = self.x + m.dx, ny = self.y + m.dy;
-        if (!self.place_meeting(nx, ny, T::SOLIDPLYBLK)) {
-            self.x = nx;
-            self.y = ny;
+        if (!self.place_meeting(self.x + m.dx * look, self.y + m.dy * look, bound)) {
+            self.x += m.dx * step;
+            self.y += m.dy * step;
         }
         return;
     }

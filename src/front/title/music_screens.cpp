@@ -8,6 +8,7 @@
 #include "assets/catalog.h"
 #include "assets/colours.h"
 #include "assets/type_ids.h"
+#include "core/cursor.h"
 #include "core/game_state.h"
 #include "engine/input.h"
 #include "engine/self.h"
@@ -62,7 +63,7 @@ constexpr Track kTracks[] = {
 constexpr int kTrackCount = static_cast<int>(std::size(kTracks));
 
 constexpr int kEntryWait = 40, kStepWait = 40, kPlayWait = 10;
-constexpr double kSongStep = 8, kSongLook = 12;
+constexpr double kSongStep = 8, kSongLook = 12;  // a step, and how far ahead it looks for a bound
 
 inline const eng::ValueKey push{"push"};
 
@@ -106,37 +107,17 @@ void stop_tracks(Self& self) {
     lock(self, kStepWait);
 }
 
-// The first held of left, right, up, down moves the cursor 8 pixels, unless
-// a bound marker lies 12 pixels that way.
-void song_cursor_main(Self& self) {
-    static constexpr struct {
-        eng::PadDir dir;
-        double dx, dy;
-    } kMoves[] = {{eng::PadDir::Left, -1, 0},
-                  {eng::PadDir::Right, 1, 0},
-                  {eng::PadDir::Up, 0, -1},
-                  {eng::PadDir::Down, 0, 1}};
-    for (const auto& m : kMoves) {
-        if (!self.input().pad_dir_down(m.dir)) continue;
-        if (!self.place_meeting(self.x + m.dx * kSongLook, self.y + m.dy * kSongLook,
-                                T::SELECTBOUND)) {
-            self.x += m.dx * kSongStep;
-            self.y += m.dy * kSongStep;
-        }
-        return;
-    }
-}
-
 void define_song_select(eng::Types& types) {
-    eng::TypeBuilder cursor = types.define(T::SONGSEL)
-                                  .sprite(Spr::songcursor)
-                                  .depth(-10)
-                                  .on_create([](Self& self) {
-                                      self.game().musik = 0;
-                                      lock(self, kEntryWait);
-                                  })
-                                  .on_timer(0, [](Self& self) { self[push] = 1; })
-                                  .on_main(song_cursor_main);
+    eng::TypeBuilder cursor =
+        types.define(T::SONGSEL)
+            .sprite(Spr::songcursor)
+            .depth(-10)
+            .on_create([](Self& self) {
+                self.game().musik = 0;
+                lock(self, kEntryWait);
+            })
+            .on_timer(0, [](Self& self) { self[push] = 1; })
+            .on_main([](Self& self) { step_cursor(self, kSongStep, kSongLook, T::SELECTBOUND); });
     using Action = void (*)(Self&);
     static constexpr struct {
         eng::TypeId type;
