@@ -57,6 +57,7 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "SANDSBOSS", "boss_sands.input", "2500", "togodsone"},
     {kTemplate, "RIVERBOSS", "boss_river.input", "2700", "togroundone"},
     {kTemplate, "CREEPERSBOSS", "boss_creepers.input", "1200", "towatersone"},
+    {kTemplate, "WATERFRONTTHREE", "stage_waterfrontthree.input", "950", "towaterboss"},
 
     // The gamepad generation.
     {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},
@@ -69,6 +70,7 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "DARKSOULSBOSS", "boss_forest_pad.input", "1460", "tofieryone"},
     {kGamepad, "DARKSOULSTWO", "stage_darksoulstwo_pad.input", "1100", "toforestthree"},
     {kGamepad, "DARKSOULSTHREE", "stage_darksoulsthree_pad.input", "1400", "toforestthreea"},
+    {kGamepad, "WATERFRONTTHREE", "stage_waterfrontthree_pad.input", "950", "towaterboss"},
 
     // The joystick generation.
     {kJoystick, "WARHAMMERONE", "stage_warhammerone_joy.input", "900", "towarhammertwo"},
@@ -81,6 +83,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "WATERFRONTTWO", "stage_waterfronttwo_joy.input", "2050", "towaterthree"},
     {kJoystick, "DARKSOULSTWO", "stage_darksoulstwo_joy.input", "1100", "toforestthree"},
     {kJoystick, "DARKSOULSTHREE", "stage_darksoulsthree_joy.input", "1400", "toforestthreea"},
+    {kJoystick, "WATERFRONTTHREE", "stage_waterfrontthree_joy.input", "950", "towaterboss"},
 
     // The last family.
     {kLastFamily, "WARHAMMERONE", "stage_warhammerone_last.input", "780", "towarhammertwo"},
@@ -94,6 +97,7 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "WATERFRONTTWO", "stage_waterfronttwo_last.input", "2640", "towaterthree"},
     {kLastFamily, "DARKSOULSTWO", "stage_darksoulstwo_last.input", "1100", "toforestthree"},
     {kLastFamily, "DARKSOULSTHREE", "stage_darksoulsthree_last.input", "1400", "toforestthreea"},
+    {kLastFamily, "WATERFRONTTHREE", "stage_waterfrontthree_last.input", "950", "towaterboss"},
 
 };
 
