@@ -87,8 +87,8 @@ const char* const kExempt[] = {
     // player two's floor markers, which no stage places (player two lands by
     // the floors player one stands on)
     "JUMPREADYFLOOR", "LANDINGFLOOR", "FLOORTYPEA", "FLOORTYPEB",
-    // the backdrop of a bonus stage, which only it shows
-    "COLDMOONBACK"};
+    // what only a bonus stage shows: its title and its backdrop
+    "LEV41LOGOWATERFRONT", "COLDMOONBACK"};
 
 // Their rooms are still to be built; each name leaves this list as its room
 // comes.
@@ -104,10 +104,10 @@ const char* const kNotYet[] = {
     // the Sacred Gods
     "SACREDBACK", "GODWATERS", "MYSTICLION", "DOVEFLYCREATE", "ELEPHANTGODD",
     // the island, the river and the underground
-    "LEV41LOGOWATERFRONT", "BLOODBACK", "REDWATERS", "LEV51RIVEROFBLOOD", "LEV52RIVEROFBLOOD",
-    "LEV53RIVEROFBLOOD", "EYESPOOKER", "DEADMOURNER", "BBITEL", "BBITER", "PIRAHNACREATE",
-    "BONEBEASTA", "UNDERGROUNDBACK", "LEV61UNDERGOUND", "LEV62UNDERGROUND", "LEV63UNDERGROUND",
-    "STAIRFLOOR", "SKELETWIN", "FATGREENHELL", "BUTCHER", "DEATHPHANTOM", "RUNE", "DARKFREAK",
+    "BLOODBACK", "REDWATERS", "LEV51RIVEROFBLOOD", "LEV52RIVEROFBLOOD", "LEV53RIVEROFBLOOD",
+    "EYESPOOKER", "DEADMOURNER", "BBITEL", "BBITER", "PIRAHNACREATE", "BONEBEASTA",
+    "UNDERGROUNDBACK", "LEV61UNDERGOUND", "LEV62UNDERGROUND", "LEV63UNDERGROUND", "STAIRFLOOR",
+    "SKELETWIN", "FATGREENHELL", "BUTCHER", "DEATHPHANTOM", "RUNE", "DARKFREAK",
     "FATGREENHELLSMrun", "GRASSBUMBIG", "DEMONIOTWO",
     // the Darkwaters, Brimstone and the Stone Heights
     "ICENIGHTBACK", "CASTLEPILLARBACK", "COURTYARDCOLOR", "HEIGHTSBACK", "HEIGHTSCOLOR",
