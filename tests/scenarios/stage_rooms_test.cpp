@@ -142,6 +142,36 @@ TEST(StageRooms, EachStageHoldsWhatItsPlayNeeds) {
 
 // A fighter, foe, boss or pickup inside solid ground could never be reached
 // or would be thrown out of it.
+// Each boss room shows the boss's name twice: its loader title low on the
+// first screen, and the boss title in the middle of the view.
+TEST(StageRooms, EachBossRoomHoldsItsLoaderAndBossTitles) {
+    struct BossTitles {
+        const char* room;
+        TypeId loader, title;
+    };
+    const BossTitles rooms[] = {
+        {"DARKSOULSBOSS", T::FORESTLOADERLOGO, T::LEV1DARKRIDER},
+        {"CITYOFLIGHTBOSS", T::CITYLOADERLOGO, T::LEV2MANBLUEFIRELOGO},
+        {"SANDSBOSS", T::SANDSLOADERLOGO, T::LEV3WINDGODLOGO},
+        {"WATERFRONTBOSS", T::WATERFRONTLOADERLOGO, T::LEV4BEASTOFTHESEA},
+        {"RIVERBOSS", T::CRIMSONSKULLLOADERLOGO, T::LEV5CRIMSONSKULL},
+        {"CREEPERSBOSS", T::THECREEPERLOADER, T::LEV6CREEPERS},
+        {"BRIMSTONEBOSS", T::DUNGEONBEASTLODERLOGO, T::LEV7DUNGEONBEAST},
+        {"HEIGHTSBOSS", T::BLINDEICEMANLOADERLOGO, T::LEV8BLINDICEMAN},
+        {"EMERALDBOSS", T::ANCIENTEMPERORLOADERLOGO, T::LEVANCIENTEMPEROR},
+        {"LANDOFCOLDWATERBOSS", T::DEMONFROSTLOADERLOGO, T::LEV9DEMONFROST},
+    };
+    const ShippedRooms shipped;
+    for (const BossTitles& b : rooms) {
+        SCOPED_TRACE(b.room);
+        const eng::RoomDef* r = shipped.rooms.get(b.room);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(placed_count(*r, b.loader), 1);
+        EXPECT_EQ(placed_count(*r, b.title), 1);
+        EXPECT_EQ(placed_count(*r, T::LOGODESTROY), 1);
+    }
+}
+
 TEST(StageRooms, NothingStandsInsideSolidGround) {
     const ShippedRooms shipped;
     for (const std::string& name : shipped.rooms.names()) {
