@@ -124,9 +124,7 @@ const char* const kNotYet[] = {
     "LEV10RUVIDOZA", "RUVIDOZALOADERLOGO",
     // the relics of the stages
     "GETAGHASTLY", "GETEMERALDKING", "STAFFOUREK", "SENTRYSABRE", "CMOON", "GETREDSKULL",
-    "MOONBOUNCE",
-    // floors and walls the stages still lack
-    "MAINFLOOR", "WALLBLOCK"};
+    "MOONBOUNCE"};
 
 // The names of the stage and enemy groups of tools/types.txt.
 std::vector<std::string> stage_and_enemy_types() {
