@@ -1005,6 +1005,10 @@
     X(bgcoldsky, 640, 480, sky, kColdSky)                              \
     X(bgcoldmountains, 640, 480, mountains, kColdMountains)            \
     X(bgcoldsea, 640, 480, sea, kColdSea)                              \
+    /* the Darkwaters: night, dark peaks, the black lake */           \
+    X(bgdarkwaterssky, 640, 480, stars, kDarkwatersSky)                \
+    X(bgdarkwatersfar, 640, 480, mountains, kDarkwatersFar)            \
+    X(bgdarkwaterslake, 640, 480, lake, kDarkwatersLake)               \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, plain, kBackBlood)                              \

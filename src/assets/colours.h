@@ -54,6 +54,9 @@ inline constexpr int kParadiseCliffs = 6589610;  // sandstone
 inline constexpr int kColdSky = 14795685;
 inline constexpr int kColdMountains = 15453625;  // snowy
 inline constexpr int kColdSea = 9858620;         // icy
+inline constexpr int kDarkwatersSky = 3151880;   // a night over the black lake
+inline constexpr int kDarkwatersFar = 5257264;   // dark peaks
+inline constexpr int kDarkwatersLake = 4202512;  // the lake, half frozen
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

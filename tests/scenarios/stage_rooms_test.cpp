@@ -45,6 +45,7 @@ const Stage kStages[] = {
     {"WATERFRONTTWO", T::TOWATERTHREE, T::ZEOSEKMUS, T::LEV42LOGOWATERFRONT},
     {"WATERFRONTTHREE", T::TOWATERBOSS, T::ZEOSEKMUS, T::LEV43LOGOWATERFRONT},
     {"WATERFRONTONE", T::TOWATERTWO, T::ZEOSEKMUS, T::LEV41LOGOWATERFRONT},
+    {"DARKWATERSONE", T::TODUNGEONONE, T::ICEMUS, eng::kNoType},
     {"LANDOFCOLDWATERTWO", T::TOICETHREE, T::ICEMUS, T::LEV92COLDWATER},
 };
 
@@ -124,8 +125,14 @@ TEST(StageRooms, EachStageHoldsWhatItsPlayNeeds) {
         const eng::RoomDef* r = shipped.rooms.get(s.room);
         ASSERT_NE(r, nullptr);
         for (TypeId t : {TypeId{T::PLAYERDUMMY}, TypeId{T::HEALTHSELECT}, TypeId{T::OPENMENU},
-                         TypeId{T::FLAGRED}, s.music, s.title, TypeId{T::LOGODESTROY}})
+                         TypeId{T::FLAGRED}, s.music})
             EXPECT_EQ(placed_count(*r, t), 1) << shipped.h.world.types().name(t);
+        // A stage of a land without titles has neither a title nor its remover.
+        const int titled = s.title == eng::kNoType ? 0 : 1;
+        if (titled) {
+            EXPECT_EQ(placed_count(*r, s.title), 1);
+        }
+        EXPECT_EQ(placed_count(*r, T::LOGODESTROY), titled);
         EXPECT_GE(placed_count(*r, s.exit), 1);
         for (int v : {0, 1}) {
             EXPECT_TRUE(r->views[v].view.defined) << v;

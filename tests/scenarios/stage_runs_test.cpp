@@ -59,6 +59,7 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "CREEPERSBOSS", "boss_creepers.input", "1200", "towatersone"},
     {kTemplate, "WATERFRONTTHREE", "stage_waterfrontthree.input", "950", "towaterboss"},
     {kTemplate, "WATERFRONTONE", "stage_waterfrontone.input", "700", "towatertwo"},
+    {kTemplate, "DARKWATERSONE", "stage_darkwatersone.input", "1000", "todungeonone"},
 
     // The gamepad generation.
     {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},
@@ -73,6 +74,7 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "DARKSOULSTHREE", "stage_darksoulsthree_pad.input", "1400", "toforestthreea"},
     {kGamepad, "WATERFRONTTHREE", "stage_waterfrontthree_pad.input", "950", "towaterboss"},
     {kGamepad, "WATERFRONTONE", "stage_waterfrontone_pad.input", "700", "towatertwo"},
+    {kGamepad, "DARKWATERSONE", "stage_darkwatersone_pad.input", "1000", "todungeonone"},
 
     // The joystick generation.
     {kJoystick, "WARHAMMERONE", "stage_warhammerone_joy.input", "900", "towarhammertwo"},
@@ -87,6 +89,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "DARKSOULSTHREE", "stage_darksoulsthree_joy.input", "1400", "toforestthreea"},
     {kJoystick, "WATERFRONTTHREE", "stage_waterfrontthree_joy.input", "950", "towaterboss"},
     {kJoystick, "WATERFRONTONE", "stage_waterfrontone_joy.input", "700", "towatertwo"},
+    {kJoystick, "DARKWATERSONE", "stage_darkwatersone_joy.input", "1000", "todungeonone"},
 
     // The last family.
     {kLastFamily, "WARHAMMERONE", "stage_warhammerone_last.input", "780", "towarhammertwo"},
@@ -102,6 +105,7 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "DARKSOULSTHREE", "stage_darksoulsthree_last.input", "1400", "toforestthreea"},
     {kLastFamily, "WATERFRONTTHREE", "stage_waterfrontthree_last.input", "950", "towaterboss"},
     {kLastFamily, "WATERFRONTONE", "stage_waterfrontone_last.input", "700", "towatertwo"},
+    {kLastFamily, "DARKWATERSONE", "stage_darkwatersone_last.input", "1000", "todungeonone"},
 
 };
 
