@@ -1009,6 +1009,10 @@
     X(bgdarkwaterssky, 640, 480, stars, kDarkwatersSky)                \
     X(bgdarkwatersfar, 640, 480, mountains, kDarkwatersFar)            \
     X(bgdarkwaterslake, 640, 480, lake, kDarkwatersLake)               \
+    /* Brimstone: a moonlit sky, the castle, the gorge's walls */      \
+    X(bgbrimstonesky, 640, 480, stars, kBrimstoneSky)                  \
+    X(bgbrimstonefar, 640, 480, castle, kBrimstoneFar)                 \
+    X(bgbrimstonenear, 640, 480, cliff, kBrimstoneNear)                \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, plain, kBackBlood)                              \

@@ -57,6 +57,9 @@ inline constexpr int kColdSea = 9858620;         // icy
 inline constexpr int kDarkwatersSky = 3151880;   // a night over the black lake
 inline constexpr int kDarkwatersFar = 5257264;   // dark peaks
 inline constexpr int kDarkwatersLake = 4202512;  // the lake, half frozen
+inline constexpr int kBrimstoneSky = 3149848;    // a moonlit night
+inline constexpr int kBrimstoneFar = 3158104;    // the castle far off
+inline constexpr int kBrimstoneNear = 2105424;   // the gorge's walls, lit red
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

@@ -27,7 +27,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
     {"DARKSOULSTWO", 4336, 860},        {"DARKSOULSTHREE", 4368, 860},
     {"WATERFRONTTHREE", 6472, 1012},    {"WATERFRONTONE", 5288, 724},
-    {"DARKWATERSONE", 6504, 916},
+    {"DARKWATERSONE", 6504, 916},       {"BRIMSTONEONE", 7400, 468},
 };
 
 // The room's number in kPlaces, 0 for a room without a place.

@@ -24,7 +24,7 @@ const Place kPlaces[] = {
     {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
     {"DARKSOULSTWO", 4336, 860},        {"DARKSOULSTHREE", 4368, 860},
     {"WATERFRONTTHREE", 6472, 1012},    {"WATERFRONTONE", 5288, 724},
-    {"DARKWATERSONE", 6504, 916},
+    {"DARKWATERSONE", 6504, 916},       {"BRIMSTONEONE", 7400, 468},
 };
 
 // A stage room with player one at (300, 400) and a red flag at (600, 400);

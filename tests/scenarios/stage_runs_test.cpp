@@ -60,6 +60,7 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "WATERFRONTTHREE", "stage_waterfrontthree.input", "950", "towaterboss"},
     {kTemplate, "WATERFRONTONE", "stage_waterfrontone.input", "700", "towatertwo"},
     {kTemplate, "DARKWATERSONE", "stage_darkwatersone.input", "1000", "todungeonone"},
+    {kTemplate, "BRIMSTONEONE", "stage_brimstoneone.input", "1100", "todungeontwo"},
 
     // The gamepad generation.
     {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},
@@ -75,6 +76,7 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "WATERFRONTTHREE", "stage_waterfrontthree_pad.input", "950", "towaterboss"},
     {kGamepad, "WATERFRONTONE", "stage_waterfrontone_pad.input", "700", "towatertwo"},
     {kGamepad, "DARKWATERSONE", "stage_darkwatersone_pad.input", "1000", "todungeonone"},
+    {kGamepad, "BRIMSTONEONE", "stage_brimstoneone_pad.input", "1100", "todungeontwo"},
 
     // The joystick generation.
     {kJoystick, "WARHAMMERONE", "stage_warhammerone_joy.input", "900", "towarhammertwo"},
@@ -90,6 +92,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "WATERFRONTTHREE", "stage_waterfrontthree_joy.input", "950", "towaterboss"},
     {kJoystick, "WATERFRONTONE", "stage_waterfrontone_joy.input", "700", "towatertwo"},
     {kJoystick, "DARKWATERSONE", "stage_darkwatersone_joy.input", "1000", "todungeonone"},
+    {kJoystick, "BRIMSTONEONE", "stage_brimstoneone_joy.input", "1100", "todungeontwo"},
 
     // The last family.
     {kLastFamily, "WARHAMMERONE", "stage_warhammerone_last.input", "780", "towarhammertwo"},
@@ -106,6 +109,7 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "WATERFRONTTHREE", "stage_waterfrontthree_last.input", "950", "towaterboss"},
     {kLastFamily, "WATERFRONTONE", "stage_waterfrontone_last.input", "700", "towatertwo"},
     {kLastFamily, "DARKWATERSONE", "stage_darkwatersone_last.input", "1000", "todungeonone"},
+    {kLastFamily, "BRIMSTONEONE", "stage_brimstoneone_last.input", "1100", "todungeontwo"},
 
 };
 
