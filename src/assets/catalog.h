@@ -1013,6 +1013,10 @@
     X(bgbrimstonesky, 640, 480, stars, kBrimstoneSky)                  \
     X(bgbrimstonefar, 640, 480, castle, kBrimstoneFar)                 \
     X(bgbrimstonenear, 640, 480, cliff, kBrimstoneNear)                \
+    /* the Stone Heights: a clear sky, summits, grey foothills */      \
+    X(bgheightssky, 640, 480, clouds, kHeightsSky)                     \
+    X(bgheightsfar, 640, 480, mountains, kHeightsFar)                  \
+    X(bgheightsnear, 640, 480, hills, kHeightsNear)                    \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, plain, kBackBlood)                              \

@@ -60,6 +60,9 @@ inline constexpr int kDarkwatersLake = 4202512;  // the lake, half frozen
 inline constexpr int kBrimstoneSky = 3149848;    // a moonlit night
 inline constexpr int kBrimstoneFar = 3158104;    // the castle far off
 inline constexpr int kBrimstoneNear = 2105424;   // the gorge's walls, lit red
+inline constexpr int kHeightsSky = 15124640;     // a cold clear sky
+inline constexpr int kHeightsFar = 13421772;     // snowy summits
+inline constexpr int kHeightsNear = 8421504;     // the grey foothills
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

@@ -28,6 +28,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"DARKSOULSTWO", 4336, 860},        {"DARKSOULSTHREE", 4368, 860},
     {"WATERFRONTTHREE", 6472, 1012},    {"WATERFRONTONE", 5288, 724},
     {"DARKWATERSONE", 6504, 916},       {"BRIMSTONEONE", 7400, 468},
+    {"HEIGHTSONE", 6536, 404},
 };
 
 // The room's number in kPlaces, 0 for a room without a place.

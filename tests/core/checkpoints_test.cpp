@@ -25,6 +25,7 @@ const Place kPlaces[] = {
     {"DARKSOULSTWO", 4336, 860},        {"DARKSOULSTHREE", 4368, 860},
     {"WATERFRONTTHREE", 6472, 1012},    {"WATERFRONTONE", 5288, 724},
     {"DARKWATERSONE", 6504, 916},       {"BRIMSTONEONE", 7400, 468},
+    {"HEIGHTSONE", 6536, 404},
 };
 
 // A stage room with player one at (300, 400) and a red flag at (600, 400);

@@ -61,6 +61,7 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "WATERFRONTONE", "stage_waterfrontone.input", "700", "towatertwo"},
     {kTemplate, "DARKWATERSONE", "stage_darkwatersone.input", "1000", "todungeonone"},
     {kTemplate, "BRIMSTONEONE", "stage_brimstoneone.input", "1100", "todungeontwo"},
+    {kTemplate, "HEIGHTSONE", "stage_heightsone.input", "1100", "toheightstwo"},
 
     // The gamepad generation.
     {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},
@@ -77,6 +78,7 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "WATERFRONTONE", "stage_waterfrontone_pad.input", "700", "towatertwo"},
     {kGamepad, "DARKWATERSONE", "stage_darkwatersone_pad.input", "1000", "todungeonone"},
     {kGamepad, "BRIMSTONEONE", "stage_brimstoneone_pad.input", "1100", "todungeontwo"},
+    {kGamepad, "HEIGHTSONE", "stage_heightsone_pad.input", "1100", "toheightstwo"},
 
     // The joystick generation.
     {kJoystick, "WARHAMMERONE", "stage_warhammerone_joy.input", "900", "towarhammertwo"},
@@ -93,6 +95,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "WATERFRONTONE", "stage_waterfrontone_joy.input", "700", "towatertwo"},
     {kJoystick, "DARKWATERSONE", "stage_darkwatersone_joy.input", "1000", "todungeonone"},
     {kJoystick, "BRIMSTONEONE", "stage_brimstoneone_joy.input", "1100", "todungeontwo"},
+    {kJoystick, "HEIGHTSONE", "stage_heightsone_joy.input", "1100", "toheightstwo"},
 
     // The last family.
     {kLastFamily, "WARHAMMERONE", "stage_warhammerone_last.input", "780", "towarhammertwo"},
@@ -110,6 +113,7 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "WATERFRONTONE", "stage_waterfrontone_last.input", "700", "towatertwo"},
     {kLastFamily, "DARKWATERSONE", "stage_darkwatersone_last.input", "1000", "todungeonone"},
     {kLastFamily, "BRIMSTONEONE", "stage_brimstoneone_last.input", "1100", "todungeontwo"},
+    {kLastFamily, "HEIGHTSONE", "stage_heightsone_last.input", "1100", "toheightstwo"},
 
 };
 
