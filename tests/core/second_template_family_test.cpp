@@ -27,21 +27,10 @@ namespace stick = eng::stick;
 
 constexpr int kA = 'A', kD = 'D', kW = 'W', kS = 'S', kK = 'K';
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kX = 300, kGround = 400;
+constexpr double kX = test::GroundStage::kX, kGround = test::GroundStage::kGround;
 
-// The fighter standing on the ground (its top at y 400) at x 300, facing
-// right, ready to jump and shoot, on the scheme asked for.
-struct Stage : test::FighterStage {
-    explicit Stage(TypeId t, bool joystick = false) : FighterStage(joystick) {
-        ground(kGround);
-        make_fighter(t, kX, kGround);
-    }
-    void shoot(bool joystick) {
-        if (joystick)
-            h.joy_button(2);
-        else
-            h.hold_key(kK);
-    }
+struct Stage : test::GroundStage {
+    using GroundStage::GroundStage;
     // A climbable column around the fighter, grabbed and held.
     void hang() {
         put(T::CLIMBABLE, kX - 16, 100, 32, 300);

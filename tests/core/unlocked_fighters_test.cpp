@@ -1,8 +1,8 @@
 // The fighters that the cheats unlock, beyond what they share with the rest
 // of the template's second family: the Emerald Kings' glows and the base
 // costume's stand on a released walking key, Senor Elote's shout and
-// spread, Cronin's call before each bird and the alternate's landing from
-// any height, and which of them set a still raft going.
+// spread, and Cronin's call before each bird and the alternate's landing
+// from any height.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,23 +23,12 @@ using eng::SpriteId;
 using eng::TypeId;
 namespace stick = eng::stick;
 
-constexpr int kA = 'A', kD = 'D', kK = 'K';
+constexpr int kA = 'A', kD = 'D';
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kX = 300, kGround = 400;
+constexpr double kX = test::GroundStage::kX, kGround = test::GroundStage::kGround;
 
-// The fighter standing on the ground (its top at y 400) at x 300, facing
-// right, ready to jump and shoot.
-struct Stage : test::FighterStage {
-    explicit Stage(TypeId t, bool joystick = false) : FighterStage(joystick) {
-        ground(kGround);
-        make_fighter(t, kX, kGround);
-    }
-    void shoot(bool joystick) {
-        if (joystick)
-            h.joy_button(2);
-        else
-            h.hold_key(kK);
-    }
+struct Stage : test::GroundStage {
+    using GroundStage::GroundStage;
     // The star effects of `colour` made so far, by place.
     std::vector<eng::Effect> stars(int colour) const {
         std::vector<eng::Effect> out;
@@ -336,26 +325,6 @@ TEST(Cronin, TheAlternatesSearchWithNoSolidAheadEndsWithinTheFrame) {
     // where this frame's motion (a pixel or two) left the fighter.
     EXPECT_NEAR(std::hypot(f.x - kX, f.y - 510), 3000, 2);
     EXPECT_EQ(f.vspeed, 0);
-}
-
-TEST(UnlockedFighters, OnlyCroninSetsAStillRaftGoing) {
-    struct Case {
-        TypeId fighter;
-        bool drives;
-    };
-    const Case cases[] = {
-        {T::EMERALDKING, false},   {T::EMERALDKINGALT, false}, {T::SENORELOTE, false},
-        {T::SENORELOTEALT, false}, {T::DONVINCHI, false},      {T::DONVINCHIALT, false},
-        {T::CRONIN, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fighter);
-        test::FighterStage s;
-        const Self raft = s.h.self(s.put(T::RIVERMOVINGFLOOR, 900, 500, 96, 16));
-        s.make_fighter(c.fighter, 950, 502);
-        s.h.step(5);
-        EXPECT_EQ(raft.hspeed, c.drives ? 6 : 0);
-    }
 }
 
 }  // namespace

@@ -274,19 +274,9 @@ TEST(Chooser, TheCostumeButtonsDoNothingAndANewChooserDisarmsTheButtonsAgain) {
     EXPECT_EQ(ch.s.room(), "LANDSOFOSKARA");
 }
 
-TEST(Select, TheShippedRoomLetsTheCursorReachEveryWorkingTileOnce) {
-    test::GameHarness h;
-    h.load_shipped_rooms();
-    ASSERT_TRUE(h.world.start("WARRIORSELECT"));
-    std::set<eng::TypeId> want;
-    for (const game::FighterTile& t : game::fighter_tiles()) {
-        EXPECT_LE(h.count(t.type), 1) << t.type;
-        if (h.count(t.type) == 1) want.insert(t.plate);
-    }
-    EXPECT_EQ(want.size(), 17u);
-    for (const eng::TypeId p : game::placeholder_tiles()) EXPECT_EQ(h.count(p), 1) << p;
-
-    // Along the upper row to the fence, down to the lower row and back.
+// The plates shown while the cursor runs along the upper row of the shipped
+// select to the fence, down to the lower row and back.
+std::set<eng::TypeId> plates_along_both_rows(test::GameHarness& h) {
     std::set<eng::TypeId> seen;
     auto sweep = [&](PadDir d, int frames) {
         h.devices.pad_dir = {};
@@ -301,7 +291,21 @@ TEST(Select, TheShippedRoomLetsTheCursorReachEveryWorkingTileOnce) {
     sweep(PadDir::Right, 80);
     sweep(PadDir::Down, 8);
     sweep(PadDir::Left, 80);
-    EXPECT_EQ(seen, want);
+    return seen;
+}
+
+TEST(Select, TheShippedRoomLetsTheCursorReachEveryWorkingTileOnce) {
+    test::GameHarness h;
+    h.load_shipped_rooms();
+    ASSERT_TRUE(h.world.start("WARRIORSELECT"));
+    std::set<eng::TypeId> want;
+    for (const game::FighterTile& t : game::fighter_tiles()) {
+        EXPECT_LE(h.count(t.type), 1) << t.type;
+        if (h.count(t.type) == 1) want.insert(t.plate);
+    }
+    EXPECT_EQ(want.size(), 17u);
+    for (const eng::TypeId p : game::placeholder_tiles()) EXPECT_EQ(h.count(p), 1) << p;
+    EXPECT_EQ(plates_along_both_rows(h), want);
     EXPECT_EQ(h.world.room_name(), "WARRIORSELECT");
 }
 
@@ -411,21 +415,7 @@ TEST(HiddenTiles, TheShippedSelectOffersTheUnlockedTilesToTheCursor) {
         if (c.flag) {
             EXPECT_EQ(h.count(c.tile), 1);
         }
-
-        std::set<eng::TypeId> seen;
-        auto sweep = [&](PadDir d, int frames) {
-            h.devices.pad_dir = {};
-            h.devices.pad_dir[static_cast<size_t>(d)] = true;
-            for (int i = 0; i < frames; ++i) {
-                h.step();
-                for (const game::NamePlate& p : game::name_plates())
-                    if (h.count(p.type) > 0) seen.insert(p.type);
-            }
-        };
-        h.step(game::kCursorDelay);
-        sweep(PadDir::Right, 80);
-        sweep(PadDir::Down, 8);
-        sweep(PadDir::Left, 80);
+        const std::set<eng::TypeId> seen = plates_along_both_rows(h);
         EXPECT_EQ(seen.size(), c.flag ? 18u : 17u);
         if (c.flag) {
             EXPECT_EQ(seen.count(c.plate), 1u);
