@@ -80,6 +80,7 @@ struct StarGlow {
     double dx_right = 0, dx_left = 0, dy = 0;
 };
 
+// Shows the glow at its offset for the right side (or the left).
 inline void show_glow(const eng::Self& self, const StarGlow& g, bool right = true) {
     self.effect(eng::EffectKind::Star, self.x + (right ? g.dx_right : g.dx_left), self.y + g.dy,
                 g.size, g.colour, true);
