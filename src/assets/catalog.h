@@ -298,6 +298,44 @@
     X(wangelAltWalkR, Figure, 32, 64, 4, 16, 64)          \
     X(wangelAltWalkL, Figure, 32, 64, 4, 16, 64)          \
     X(wangelAltclimb, Figure, 32, 64, 2, 16, 64)          \
+    X(emeraldR, Figure, 32, 64, 4, 16, 64)                \
+    X(emeraldL, Figure, 32, 64, 4, 16, 64)                \
+    X(emeraldRwalk, Figure, 32, 64, 4, 16, 64)            \
+    X(emeraldLwalk, Figure, 32, 64, 4, 16, 64)            \
+    X(emeraldclimb, Figure, 32, 64, 2, 16, 64)            \
+    X(emeraldRAlt, Figure, 32, 64, 4, 16, 64)             \
+    X(emeraldLAlt, Figure, 32, 64, 4, 16, 64)             \
+    X(emeraldRwalkAlt, Figure, 32, 64, 4, 16, 64)         \
+    X(emeraldLwalkAlt, Figure, 32, 64, 4, 16, 64)         \
+    X(emeraldclimbalt, Figure, 32, 64, 2, 16, 64)         \
+    X(eloteR, Figure, 32, 64, 4, 16, 64)                  \
+    X(eloteL, Figure, 32, 64, 4, 16, 64)                  \
+    X(elotejumpR, Figure, 32, 64, 1, 16, 64)              \
+    X(elotejumpL, Figure, 32, 64, 1, 16, 64)              \
+    X(eloteclimb, Figure, 32, 64, 2, 16, 64)              \
+    X(eloteRAlt, Figure, 32, 64, 4, 16, 64)               \
+    X(eloteLAlt, Figure, 32, 64, 4, 16, 64)               \
+    X(elotejumpRAlt, Figure, 32, 64, 1, 16, 64)           \
+    X(elotejumpLAlt, Figure, 32, 64, 1, 16, 64)           \
+    X(eloteclimbAlt, Figure, 32, 64, 2, 16, 64)           \
+    X(donvinchiR, Figure, 32, 64, 1, 16, 64)              \
+    X(donvinchiL, Figure, 32, 64, 1, 16, 64)              \
+    X(donvinchiwalkR, Figure, 32, 64, 4, 16, 64)          \
+    X(donvinchiwalkL, Figure, 32, 64, 4, 16, 64)          \
+    X(donvinchiclimb, Figure, 32, 64, 2, 16, 64)          \
+    X(donvinchiRAlt, Figure, 32, 64, 1, 16, 64)           \
+    X(donvinchiLAlt, Figure, 32, 64, 1, 16, 64)           \
+    X(donvinchiwalkRAlt, Figure, 32, 64, 4, 16, 64)       \
+    X(donvinchiwalkLAlt, Figure, 32, 64, 4, 16, 64)       \
+    X(donvinchiAltclimb, Figure, 32, 64, 2, 16, 64)       \
+    X(croninR, Figure, 32, 64, 4, 16, 64)                 \
+    X(croninL, Figure, 32, 64, 4, 16, 64)                 \
+    X(croninflyR, Figure, 32, 64, 4, 16, 64)              \
+    X(croninflyL, Figure, 32, 64, 4, 16, 64)              \
+    X(croninclimb, Figure, 32, 64, 2, 16, 64)             \
+    X(croninAltR, Figure, 32, 64, 4, 16, 64)              \
+    X(croninAltL, Figure, 32, 64, 4, 16, 64)              \
+    X(croninAltclimb, Figure, 32, 64, 2, 16, 64)          \
     /* gamepad and joystick generations */                \
     X(argusR, Figure, 32, 64, 1, 16, 64)                  \
     X(argusL, Figure, 32, 64, 1, 16, 64)                  \
@@ -1047,6 +1085,7 @@
     X(CPUSELECTDOWN, 8, false)       \
     X(CPUSELECTHIGH, 8, false)       \
     X(PHOEX, 30, false)              \
+    X(YEEHAW, 30, false)             \
     X(CPUMEDOLEY, 30, false)         \
     X(HEEAHH, 30, false)             \
     X(HEEYAH, 30, false)             \

@@ -30,6 +30,7 @@ inline constexpr int kIvory = 13890298;
 inline constexpr int kPaleKhaki = 12378347;
 inline constexpr int kPaleCream = 13362151;
 inline constexpr int kLightGreen = 65408;
+inline constexpr int kSpringGreen = 8453888;
 inline constexpr int kOlive = 5084556;
 inline constexpr int kLightCyan = 16777088;
 inline constexpr int kTeal = 8421440;

@@ -140,34 +140,41 @@ const Throw& ultra_throw() {
     return t;
 }
 
-void throw_shot(const Self& thrower, const Throw& t, int facing) {
+namespace {
+
+// The shot type, direction and horizontal offset of a throw toward `facing`.
+struct Aim {
     TypeId type = eng::kNoType;
-    double dir = 0, dx = t.dx;
+    double dir = 0, dx = 0;
+};
+
+Aim aim_of(const Throw& t, int facing) {
     switch (facing) {
         case 1:
-            type = t.right;
-            dir = t.dir_right;
-            break;
+            return {t.right, t.dir_right, t.dx};
         case -1:
-            type = t.left;
-            dir = t.dir_left;
-            dx = -t.dx;
-            break;
+            return {t.left, t.dir_left, -t.dx};
         case 2:
-            type = t.up;
-            dir = 90;
-            break;
+            return {t.up, 90, t.dx};
         case -2:
-            type = t.down;
-            dir = 270;
-            break;
+            return {t.down, 270, t.dx};
         default:
-            break;
+            return {};
     }
-    if (type == eng::kNoType) return;
+}
+
+}  // namespace
+
+bool makes_shot(const Throw& t, int facing) {
+    return aim_of(t, facing).type != eng::kNoType;
+}
+
+void throw_shot(const Self& thrower, const Throw& t, int facing) {
+    const Aim a = aim_of(t, facing);
+    if (a.type == eng::kNoType) return;
     for (int i = 0; i < t.count; ++i) {
         const double spread = t.spread > 0 ? thrower.irandom(t.spread) : 0;
-        thrower.create(type, dx, t.dy).set_motion(dir + spread, t.speed);
+        thrower.create(a.type, a.dx, t.dy).set_motion(a.dir + spread, t.speed);
     }
 }
 

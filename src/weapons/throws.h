@@ -38,6 +38,9 @@ const Throw* throw_of(eng::TypeId fighter, Scheme scheme = Scheme::Any);
 // The ultra shot, which every player-one fighter with one fires alike.
 const Throw& ultra_throw();
 
+// Whether the throw has a shot type for `facing` (as below).
+bool makes_shot(const Throw& t, int facing);
+
 // Makes the throw facing `facing`: 1 right, -1 left, 2 up, -2 down. A facing
 // the throw has no shot type for makes nothing.
 void throw_shot(const eng::Self& thrower, const Throw& t, int facing);

@@ -1,8 +1,8 @@
-// The template's second family: the codes that make each member, each
-// member's throw by scheme and facing, its sprites through the template's
-// rules, the alternate dragon slayer's climbing idle, the head hunters' aim
-// up and down with its knives, and the facing-tested harm that an aim up or
-// down passes by.
+// The template's second family, the fighters that cheats unlock among
+// them: the codes that make each member, each member's throw by scheme and
+// facing, its sprites through the template's rules, the alternate dragon
+// slayer's climbing idle, the head hunters' aim up and down with its
+// knives, and the facing-tested harm that an aim up or down passes by.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "engine/input.h"
 #include "support/fighter_stage.h"
 #include "support/game_harness.h"
+#include "weapons/throws.h"
 
 namespace {
 
@@ -26,21 +27,10 @@ namespace stick = eng::stick;
 
 constexpr int kA = 'A', kD = 'D', kW = 'W', kS = 'S', kK = 'K';
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kX = 300, kGround = 400;
+constexpr double kX = test::GroundStage::kX, kGround = test::GroundStage::kGround;
 
-// The fighter standing on the ground (its top at y 400) at x 300, facing
-// right, ready to jump and shoot, on the scheme asked for.
-struct Stage : test::FighterStage {
-    explicit Stage(TypeId t, bool joystick = false) : FighterStage(joystick) {
-        ground(kGround);
-        make_fighter(t, kX, kGround);
-    }
-    void shoot(bool joystick) {
-        if (joystick)
-            h.joy_button(2);
-        else
-            h.hold_key(kK);
-    }
+struct Stage : test::GroundStage {
+    using GroundStage::GroundStage;
     // A climbable column around the fighter, grabbed and held.
     void hang() {
         put(T::CLIMBABLE, kX - 16, 100, 32, 300);
@@ -53,18 +43,22 @@ struct Member {
     TypeId type;
 };
 const Member kMembers[] = {
-    {14, T::GATEKEEPER}, {15, T::GATEKEEPERALT}, {16, T::DRAGONSLAYER}, {17, T::DRAGONSLAYERALT},
-    {20, T::HHUNTER},    {21, T::HHUNTERALT},    {22, T::WATERANGEL},   {23, T::WATERANGELALT},
+    {14, T::GATEKEEPER},  {15, T::GATEKEEPERALT},  {16, T::DRAGONSLAYER}, {17, T::DRAGONSLAYERALT},
+    {20, T::HHUNTER},     {21, T::HHUNTERALT},     {22, T::WATERANGEL},   {23, T::WATERANGELALT},
+    {26, T::EMERALDKING}, {27, T::EMERALDKINGALT}, {28, T::SENORELOTE},   {29, T::SENORELOTEALT},
+    {30, T::DONVINCHI},   {31, T::DONVINCHIALT},   {32, T::CRONIN},       {33, T::CRONINALT},
 };
 
 // The shot made last frame: its type and where it was made, at what speed
-// and toward where (its one move since taken back).
-void expect_shot(test::GameHarness& h, TypeId type, double dy, double speed, double dir) {
+// and toward where (its one move since taken back; `rise`, the upward pull
+// of its own first update).
+void expect_shot(test::GameHarness& h, TypeId type, double dy, double speed, double dir,
+                 double rise = 0) {
     ASSERT_EQ(h.count(type), 1);
     const Self shot = h.first_self(type);
     const double rad = dir * kPi / 180;
     EXPECT_NEAR(shot.hspeed, speed * std::cos(rad), 1e-9);
-    EXPECT_NEAR(shot.vspeed, -speed * std::sin(rad), 1e-9);
+    EXPECT_NEAR(shot.vspeed, -speed * std::sin(rad) - rise, 1e-9);
     EXPECT_NEAR(shot.x - shot.hspeed, kX, 1e-9);
     EXPECT_NEAR(shot.y - shot.vspeed, kGround + dy, 1e-9);
 }
@@ -95,6 +89,7 @@ TEST(SecondTemplateFamily, EachMemberThrowsItsShotAndTheUltraShotFromBothSchemes
         TypeId fighter;
         TypeId right, left;
         double dy, speed;
+        double rise = 0;
     };
     const Case cases[] = {
         {T::GATEKEEPER, T::WEAPONtelekinises, T::WEAPONtelekinises, -25, 14},
@@ -105,6 +100,13 @@ TEST(SecondTemplateFamily, EachMemberThrowsItsShotAndTheUltraShotFromBothSchemes
         {T::HHUNTERALT, T::WEAPONknifeR, T::WEAPONknifeL, -14, 30},
         {T::WATERANGEL, T::WEAPONwatersphereR, T::WEAPONwatersphereL, -25, 12},
         {T::WATERANGELALT, T::WEAPONwatersphereR, T::WEAPONwatersphereL, -25, 12},
+        // The scythes pull themselves up at 0.8 from their first update.
+        {T::EMERALDKING, T::WEAPONreaperR, T::WEAPONreaperL, -25, 30, 0.8},
+        {T::EMERALDKINGALT, T::WEAPONreaperR, T::WEAPONreaperL, -25, 30, 0.8},
+        {T::DONVINCHI, T::WEAPONpizzathrow, T::WEAPONpizzathrow, -35, 30},
+        {T::DONVINCHIALT, T::WEAPONpizzathrow, T::WEAPONpizzathrow, -35, 30},
+        {T::CRONIN, T::WEAPONphoenixstarbirdR, T::WEAPONphoenixstarbirdL, -25, 30},
+        {T::CRONINALT, T::WEAPONphoenixstarbirdR, T::WEAPONphoenixstarbirdL, -25, 30},
     };
     for (const Case& c : cases)
         for (const bool joystick : {false, true})
@@ -121,7 +123,7 @@ TEST(SecondTemplateFamily, EachMemberThrowsItsShotAndTheUltraShotFromBothSchemes
                     if (ultra)
                         expect_shot(s.h, T::WEAPONULTRA, -25, 30, dir);
                     else
-                        expect_shot(s.h, facing > 0 ? c.right : c.left, c.dy, c.speed, dir);
+                        expect_shot(s.h, facing > 0 ? c.right : c.left, c.dy, c.speed, dir, c.rise);
                     // Only the one shot: no shot of the other side, nor the
                     // fighter's own in ultra mode.
                     const int own =
@@ -133,9 +135,14 @@ TEST(SecondTemplateFamily, EachMemberThrowsItsShotAndTheUltraShotFromBothSchemes
 }
 
 TEST(SecondTemplateFamily, WithoutAFacingNothingFliesYetTheCoolDownRunsAndAHeldInputThrowsEvery20) {
-    const TypeId shots[] = {T::WEAPONtelekinises, T::WEAPONfireR,        T::WEAPONfireL,
-                            T::WEAPONknifeR,      T::WEAPONknifeL,       T::WEAPONknifeUP,
-                            T::WEAPONknifeDW,     T::WEAPONwatersphereR, T::WEAPONwatersphereL};
+    const TypeId shots[] = {T::WEAPONtelekinises,     T::WEAPONfireR,
+                            T::WEAPONfireL,           T::WEAPONknifeR,
+                            T::WEAPONknifeL,          T::WEAPONknifeUP,
+                            T::WEAPONknifeDW,         T::WEAPONwatersphereR,
+                            T::WEAPONwatersphereL,    T::WEAPONreaperR,
+                            T::WEAPONreaperL,         T::WEAPONpopcorn,
+                            T::WEAPONpizzathrow,      T::WEAPONphoenixstarbirdR,
+                            T::WEAPONphoenixstarbirdL};
     for (const Member& m : kMembers) {
         SCOPED_TRACE(m.type);
         Stage s(m.type);
@@ -156,7 +163,11 @@ TEST(SecondTemplateFamily, WithoutAFacingNothingFliesYetTheCoolDownRunsAndAHeldI
                 for (Instance* i : s.h.world.instances_of(t))
                     if (seen.insert(i->id).second) frames.push_back(frame);
         }
-        EXPECT_EQ(frames, (std::vector<int>{21, 41, 61}));
+        // Each throw makes its count of shots at once (the popcorn's seven).
+        std::vector<int> want;
+        for (const int frame : {21, 41, 61})
+            want.insert(want.end(), static_cast<size_t>(game::throw_of(m.type)->count), frame);
+        EXPECT_EQ(frames, want);
     }
 }
 
@@ -189,6 +200,23 @@ TEST(SecondTemplateFamily, SpritesFollowTheTemplatesRules) {
         {T::HHUNTERALT, Jump, true, Spr::headhunterAltR, Spr::headhunterAltR},
         {T::WATERANGEL, Jump, true, Spr::wangelR, Spr::wangelR},
         {T::WATERANGELALT, Walk, true, Spr::wangelAltWalkR, Spr::wangelAltWalkR},
+        {T::EMERALDKING, Walk, false, Spr::emeraldLwalk, Spr::emeraldLwalk},
+        {T::EMERALDKING, Jump, true, Spr::emeraldR, Spr::emeraldR},
+        {T::EMERALDKINGALT, Shoot, false, Spr::emeraldLAlt, Spr::emeraldLAlt},
+        {T::EMERALDKINGALT, Climb, true, Spr::emeraldclimbalt, Spr::emeraldclimbalt},
+        {T::SENORELOTE, Walk, true, Spr::eloteR, Spr::eloteR},
+        {T::SENORELOTE, Jump, false, Spr::elotejumpL, Spr::elotejumpL},
+        {T::SENORELOTEALT, Jump, true, Spr::elotejumpRAlt, Spr::elotejumpRAlt},
+        {T::SENORELOTEALT, Climb, true, Spr::eloteclimbAlt, Spr::eloteclimbAlt},
+        {T::DONVINCHI, Stand, false, Spr::donvinchiL, Spr::donvinchiL},
+        {T::DONVINCHI, Shoot, true, Spr::donvinchiR, Spr::donvinchiR},
+        {T::DONVINCHIALT, Walk, false, Spr::donvinchiwalkLAlt, Spr::donvinchiwalkLAlt},
+        {T::DONVINCHIALT, Climb, true, Spr::donvinchiAltclimb, Spr::donvinchiAltclimb},
+        {T::CRONIN, Jump, true, Spr::croninflyR, Spr::croninflyR},
+        {T::CRONIN, Walk, true, Spr::croninR, Spr::croninR},
+        {T::CRONIN, Climb, true, Spr::croninclimb, Spr::croninclimb},
+        {T::CRONINALT, Jump, true, Spr::croninAltR, Spr::croninAltR},
+        {T::CRONINALT, Stand, false, Spr::croninAltL, Spr::croninAltL},
     };
     for (const Case& c : cases)
         for (const bool joystick : {false, true}) {

@@ -3,11 +3,13 @@
 // name plates.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "assets/type_ids.h"
+#include "core/game_state.h"
 #include "engine/input.h"
 #include "engine/tiled.h"
 #include "front/select/select.h"
@@ -272,19 +274,9 @@ TEST(Chooser, TheCostumeButtonsDoNothingAndANewChooserDisarmsTheButtonsAgain) {
     EXPECT_EQ(ch.s.room(), "LANDSOFOSKARA");
 }
 
-TEST(Select, TheShippedRoomLetsTheCursorReachEveryWorkingTileOnce) {
-    test::GameHarness h;
-    h.load_shipped_rooms();
-    ASSERT_TRUE(h.world.start("WARRIORSELECT"));
-    std::set<eng::TypeId> want;
-    for (const game::FighterTile& t : game::fighter_tiles()) {
-        EXPECT_LE(h.count(t.type), 1) << t.type;
-        if (h.count(t.type) == 1) want.insert(t.plate);
-    }
-    EXPECT_EQ(want.size(), 17u);
-    for (const eng::TypeId p : game::placeholder_tiles()) EXPECT_EQ(h.count(p), 1) << p;
-
-    // Along the upper row to the fence, down to the lower row and back.
+// The plates shown while the cursor runs along the upper row of the shipped
+// select to the fence, down to the lower row and back.
+std::set<eng::TypeId> plates_along_both_rows(test::GameHarness& h) {
     std::set<eng::TypeId> seen;
     auto sweep = [&](PadDir d, int frames) {
         h.devices.pad_dir = {};
@@ -299,7 +291,21 @@ TEST(Select, TheShippedRoomLetsTheCursorReachEveryWorkingTileOnce) {
     sweep(PadDir::Right, 80);
     sweep(PadDir::Down, 8);
     sweep(PadDir::Left, 80);
-    EXPECT_EQ(seen, want);
+    return seen;
+}
+
+TEST(Select, TheShippedRoomLetsTheCursorReachEveryWorkingTileOnce) {
+    test::GameHarness h;
+    h.load_shipped_rooms();
+    ASSERT_TRUE(h.world.start("WARRIORSELECT"));
+    std::set<eng::TypeId> want;
+    for (const game::FighterTile& t : game::fighter_tiles()) {
+        EXPECT_LE(h.count(t.type), 1) << t.type;
+        if (h.count(t.type) == 1) want.insert(t.plate);
+    }
+    EXPECT_EQ(want.size(), 17u);
+    for (const eng::TypeId p : game::placeholder_tiles()) EXPECT_EQ(h.count(p), 1) << p;
+    EXPECT_EQ(plates_along_both_rows(h), want);
     EXPECT_EQ(h.world.room_name(), "WARRIORSELECT");
 }
 
@@ -326,6 +332,113 @@ TEST(Select, TheShippedRoomChoosesThePlayerCountBeforeThePick) {
     h.step(2);
     EXPECT_EQ(h.world.room_name(), "LANDSOFOSKARA") << "no player-two select yet: the map";
     EXPECT_EQ(h.g().twoplayer, 1);
+}
+
+// The controller at room start: each flag at 1 turns every placeholder of
+// its fighter, both players', into the working tile in place and runs the
+// tile's creation; Cronin has no player-two tile; any other value leaves
+// the placeholders.
+TEST(HiddenTiles, EachFlagAtOneTurnsItsPlaceholdersIntoTheirTilesInPlace) {
+    using Flag = double GameState::*;
+    const eng::TypeId placeholders[] = {
+        T::ONESECRETCRONIN,     T::ONESECRETUREKSEL,      T::ONESECRETEMERALDSEL,
+        T::ONESECRETELOTESEL,   T::ONESECRETDONVINCHISEL, T::TWOSECRETUREKSEL,
+        T::TWOSECRETEMERALDSEL, T::TWOSECRETELOTESEL,     T::TWOSECRETDONVINCHISEL,
+    };
+    struct Case {
+        Flag flag;
+        double value;
+        std::vector<eng::TypeId> tiles;  // what the placeholders became
+    };
+    const Case cases[] = {
+        {&GameState::fenixking, 1, {T::ONECRONINSEL}},
+        {&GameState::kingo, 1, {T::ONEUREKSEL, T::TWOUREKSEL}},
+        {&GameState::emking, 1, {T::ONEEMERALDSEL, T::TWOEMERALDSEL}},
+        {&GameState::yeehaw, 1, {T::ONEELOTESEL, T::TWOELOTESEL}},
+        {&GameState::vinchime, 1, {T::ONEDONVINCHISEL, T::TWODONVINCHISEL}},
+        {&GameState::emking, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        test::GameHarness h;
+        eng::RoomDef& r = h.room("WARRIORSELECT", 640, 480);
+        h.place(r, T::SECRETCHARSCONT, 0, 0);
+        for (size_t i = 0; i < std::size(placeholders); ++i)
+            for (const double y : {100.0, 300.0})
+                h.place(r, placeholders[i], 16 + 60.0 * static_cast<double>(i), y);
+        // A player-two tile's creation, seen.
+        int created = 0;
+        for (const eng::TypeId t : c.tiles)
+            h.world.types().define(t).on_create([&created](eng::Self&) { ++created; });
+        h.g().*c.flag = c.value;
+        h.start();
+        int changed = 0;
+        for (const eng::TypeId t : c.tiles) {
+            ASSERT_EQ(h.count(t), 2) << t;
+            for (eng::Instance* i : h.world.instances_of(t))
+                EXPECT_TRUE(i->y == 100 || i->y == 300);
+            changed += 2;
+        }
+        EXPECT_EQ(created, changed);
+        int left = 0;
+        for (const eng::TypeId p : placeholders) left += h.count(p);
+        EXPECT_EQ(left, 18 - changed);
+    }
+}
+
+// The shipped select: the flags open their tiles, which the cursor reaches
+// with their plates, and the Emerald King's tile picks both costumes.
+TEST(HiddenTiles, TheShippedSelectOffersTheUnlockedTilesToTheCursor) {
+    using Flag = double GameState::*;
+    struct Case {
+        Flag flag;  // nullptr: none
+        eng::TypeId tile, plate;
+    };
+    const Case cases[] = {
+        {nullptr, eng::kNoType, eng::kNoType},
+        {&GameState::emking, T::ONEEMERALDSEL, T::NAMEEMERALD},
+        {&GameState::fenixking, T::ONECRONINSEL, T::NAMECRONIN},
+        {&GameState::kingo, T::ONEUREKSEL, T::NAMEUREK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        test::GameHarness h;
+        h.load_shipped_rooms();
+        if (c.flag) h.g().*c.flag = 1;
+        ASSERT_TRUE(h.world.start("WARRIORSELECT"));
+        int working = 0;
+        for (const game::FighterTile& t : game::fighter_tiles()) working += h.count(t.type);
+        int placeholders = 0;
+        for (const eng::TypeId p : game::placeholder_tiles()) placeholders += h.count(p);
+        EXPECT_EQ(working, c.flag ? 18 : 17);
+        EXPECT_EQ(placeholders, c.flag ? 4 : 5);
+        if (c.flag) {
+            EXPECT_EQ(h.count(c.tile), 1);
+        }
+        const std::set<eng::TypeId> seen = plates_along_both_rows(h);
+        EXPECT_EQ(seen.size(), c.flag ? 18u : 17u);
+        if (c.flag) {
+            EXPECT_EQ(seen.count(c.plate), 1u);
+        }
+    }
+
+    for (const int key : {eng::key::Enter, eng::key::Shift}) {
+        SCOPED_TRACE(key);
+        test::GameHarness h;
+        h.load_shipped_rooms();
+        h.g().emking = 1;
+        ASSERT_TRUE(h.world.start("WARRIORSELECT"));
+        h.step(game::kCursorDelay);
+        const eng::Instance* tile = h.first(T::ONEEMERALDSEL);
+        ASSERT_NE(tile, nullptr);
+        h.first_self(T::ONESELECTOR).x = tile->x + 16;
+        h.first_self(T::ONESELECTOR).y = tile->y + 16;
+        h.hold_key(key);
+        h.step();
+        EXPECT_EQ(h.g().pone, key == eng::key::Enter ? 26 : 27);
+        EXPECT_EQ(h.count(T::NAMEEMERALD), 1);
+        EXPECT_EQ(h.count(T::KEYORJOY), 1);
+    }
 }
 
 TEST(NamePlates, TheTablesHoldEveryPlateTileAndPlaceholderOnce) {

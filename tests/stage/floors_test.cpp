@@ -75,7 +75,9 @@ TEST(Floors, OnlyTheListedFightersDriveTheRaftAndTheyTurnItRightAtOnce) {
         {T::MERCILESS, true},        {T::CRONINALT, true},       {T::BLACKSTARALT, true},
         {T::KARTHUNEALTTWO, true},   {T::SENTRYALTTWO, true},    {T::ARGUSALT, false},
         {T::JOYDUMMY, false},        {T::EMERALDKING, false},    {T::SENORELOTEALT, false},
-        {T::DONVINCHIALTTWO, false}, {T::EMERALDKINGTWO, false},
+        {T::DONVINCHIALTTWO, false}, {T::EMERALDKINGTWO, false}, {T::EMERALDKINGALT, false},
+        {T::SENORELOTE, false},      {T::DONVINCHI, false},      {T::DONVINCHIALT, false},
+        {T::CRONIN, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fighter);

@@ -57,4 +57,21 @@ struct FighterStage {
     eng::InstanceId fid{};
 };
 
+// The fighter `t` standing on the ground (its top at y 400) at x 300,
+// facing right, ready to jump and shoot, on the scheme asked for.
+struct GroundStage : FighterStage {
+    static constexpr double kX = 300, kGround = 400;
+    explicit GroundStage(eng::TypeId t, bool joystick = false) : FighterStage(joystick) {
+        ground(kGround);
+        make_fighter(t, kX, kGround);
+    }
+    // The shot input of a scheme, held.
+    void shoot(bool joystick) {
+        if (joystick)
+            h.joy_button(2);
+        else
+            h.hold_key('K');
+    }
+};
+
 }  // namespace test

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "assets/colours.h"
 #include "assets/type_ids.h"
 #include "core/game_state.h"
 #include "engine/core.h"
@@ -71,9 +72,30 @@ struct SpriteSet {
     eng::SpriteId strike_r = eng::kNoSprite, strike_l = eng::kNoSprite;  // the melee hit
 };
 
+// A star that a body shows at itself in an update, drawn above the
+// instances: its size, colour and offset from the origin by facing.
+struct StarGlow {
+    eng::EffectSize size = eng::EffectSize::Small;
+    int colour = kStarCream;
+    double dx_right = 0, dx_left = 0, dy = 0;
+};
+
+// Shows the glow at its offset for the right side (or the left).
+inline void show_glow(const eng::Self& self, const StarGlow& g, bool right = true) {
+    self.effect(eng::EffectKind::Star, self.x + (right ? g.dx_right : g.dx_left), self.y + g.dy,
+                g.size, g.colour, true);
+}
+
 // A flag of the game state holds `value`.
 inline bool is(double global, double value) {
     return eng::approx_eq(global, value);
+}
+
+// A glow that follows the facing: at its right or left offset while the
+// body faces a side, none for any other `direc`.
+inline void show_facing_glow(const eng::Self& self, const StarGlow& g, double direc) {
+    if (is(direc, 1)) show_glow(self, g, true);
+    if (is(direc, -1)) show_glow(self, g, false);
 }
 
 // The first instance of t under the foot point.

@@ -7,16 +7,13 @@
 
 #include "assets/type_ids.h"
 #include "core/fighters/template.h"
-#include "core/game_state.h"
 
 namespace game {
 
 namespace {
 
 // The roster in its select order: fighter code 2 * place is the base
-// costume, 2 * place + 1 the alternate. The fighters that no family has
-// defined are registered with the creation contract alone until their own
-// control rules are built.
+// costume, 2 * place + 1 the alternate.
 struct Place {
     eng::TypeId base, alternate;
 };
@@ -46,38 +43,6 @@ constexpr std::array<Place, 21> kRoster{{
 // Codes past the table that also name a fighter.
 constexpr long long kExtraBlackstarFirst = 42, kExtraBlackstarLast = 43;
 
-// What a fighter's creation does beyond the common readying. The older
-// generations differ a little: ARGUS leaves `inwater` alone, five of them
-// clear `hide` (as do UREKALT and SENTRYALT of the straight-shot fighters),
-// ARGUS and ARGUSALT also clear the combo count.
-struct Contract {
-    bool clear_inwater = true;
-    bool clear_hide = false;
-    bool clear_combo = false;
-};
-
-Contract contract_of(eng::TypeId t) {
-    Contract c;
-    if (t == T::ARGUS) c.clear_inwater = false;
-    if (t == T::MERCILESS || t == T::UREK || t == T::ARGUS || t == T::ARGUSALT || t == T::SENTRY ||
-        t == T::UREKALT || t == T::SENTRYALT)
-        c.clear_hide = true;
-    if (t == T::ARGUS || t == T::ARGUSALT) c.clear_combo = true;
-    return c;
-}
-
-void define_contract_only(eng::Types& types, eng::TypeId t) {
-    const Contract c = contract_of(t);
-    eng::TypeBuilder b = types.define(t).parent(T::PLAYERDUMMY).on_create([c](eng::Self& self) {
-        ready_fighter(self, 6, c.clear_inwater);
-        if (c.clear_hide) self.game().hide = 0;
-        if (c.clear_combo) self.game().enemygothit = 0;
-    });
-    // Every fighter collects the continue token itself but ARGUSALT, which
-    // leaves it to the anchor.
-    if (t != T::ARGUSALT) b.on_collision(T::CONTINUETOKEN, collect_continue_token);
-}
-
 }  // namespace
 
 eng::TypeId fighter_for_code(double pone) {
@@ -106,10 +71,6 @@ void define_fighters(eng::Types& types) {
     define_template_family(types);
     define_second_template_family(types);
     define_last_family(types);
-    for (const eng::TypeId t : roster_fighters()) {
-        const eng::TypeDef* def = types.get(t);
-        if (!def || !def->defined) define_contract_only(types, t);
-    }
 }
 
 }  // namespace game

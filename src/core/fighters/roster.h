@@ -17,13 +17,11 @@ eng::TypeId fighter_for_code(double pone);
 // Every fighter type of the roster, in select order (base, then alternate).
 std::vector<eng::TypeId> roster_fighters();
 
-// Defines every fighter of the roster (the template's fighters with their
-// profiles, the others with the creation contract only).
+// Defines every fighter of the roster, family by family.
 void define_fighters(eng::Types& types);
 
-// The fighters by family, each in its own file, called by define_fighters.
-// Every roster fighter that no family has defined gets the contract-only
-// definition; the built_in_ tests say which fighters a family builds.
+// The fighters by family, each in its own file, called by define_fighters;
+// the built_in_ tests say which fighters a family builds.
 void define_generation_fighters(eng::Types& types);  // the gamepad and joystick generations
 void define_template_family(eng::Types& types);      // the template's own family
 void define_last_family(eng::Types& types);          // the last family's shared body
@@ -31,7 +29,7 @@ bool built_in_generations(eng::TypeId t);
 bool built_in_template_family(eng::TypeId t);
 bool built_in_last_family(eng::TypeId t);
 // The template's second family: the gate keepers, dragon slayers, head
-// hunters and water angels.
+// hunters and water angels, and the four fighters that the cheats unlock.
 void define_second_template_family(eng::Types& types);
 bool built_in_second_template_family(eng::TypeId t);
 

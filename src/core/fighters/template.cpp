@@ -36,6 +36,7 @@ class Fighter {
     void main_update(Self& self) const {
         GameState& g = self.game();
         const BodyNumbers& b = p_.body;
+        if (p_.hand_glow) show_facing_glow(self, *p_.hand_glow, g.direc);
         ultra_or_low_health(self, g);
         gravity_by(self, b, T::MOVINGFLOOR);
         halve_fast_fall(self, b, p_.first_halving_floor);
@@ -67,10 +68,12 @@ class Fighter {
         const int facing = shot_facing(g);
         if (facing != 0) {
             // The ultra shot leaves from the same point for every fighter.
-            const Throw& t =
-                is(g.iamultra, 1) ? ultra_throw() : (joystick ? p_.joy_shot : p_.key_shot);
+            const bool ultra = is(g.iamultra, 1);
+            const Throw& t = ultra ? ultra_throw() : (joystick ? p_.joy_shot : p_.key_shot);
+            if (!ultra && p_.shot_sound != eng::kNoSound && makes_shot(t, facing))
+                self.sound_play(p_.shot_sound);
             throw_shot(self, t, facing);
-            if (!is(g.iamultra, 1) && p_.after_shot) p_.after_shot(self);
+            if (!ultra && p_.after_shot) p_.after_shot(self);
         }
         g.okshoot = 0;
         self.set_timer(timers::kShotReady, p_.shot_cooldown);
@@ -132,8 +135,7 @@ class Fighter {
 
     void ultra_or_low_health(Self& self, const GameState& g) const {
         if (is(g.iamultra, 1)) {
-            self.effect(eng::EffectKind::Star, self.x, self.y, eng::EffectSize::Small,
-                        p_.ultra_star_colour, true);
+            show_glow(self, p_.ultra_glow);
         } else if (self.health() < p_.low_health) {
             self.set_timeline(Tl::HURTFLASH, 0, true, false);
         }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "assets/colours.h"
 #include "assets/type_ids.h"
@@ -41,9 +42,16 @@ struct FighterProfile {
     double super_uses = 6;
     double combo_display = 140;
     double low_health = 26;
-    int ultra_star_colour = kStarCream;
     double coins_per_continue = 600;
     double potion_health = 100;
+
+    // Glows and the shot's sound. The ultra glow shows in every update in
+    // ultra mode; the hand glow, where a fighter has one, in every update
+    // before it, while the fighter faces a side. The shot sound plays
+    // directly before each ordinary shot made (never with the ultra shot).
+    StarGlow ultra_glow;
+    std::optional<StarGlow> hand_glow;
+    eng::SoundId shot_sound = eng::kNoSound;
 
     // Where a fighter of the template's own family differs. A sprite role
     // left at kNoSprite leaves the sprite as it is when its rule applies.

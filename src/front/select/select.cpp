@@ -206,6 +206,7 @@ void define_select(eng::World& world) {
     for (const eng::TypeId p : kPlaceholders) types.define(p).sprite(Spr::portraitHidden);
     define_chooser(types);
     define_plates(types);
+    define_hidden_tiles(types);
 }
 
 }  // namespace game

@@ -63,8 +63,14 @@ void define_plates(eng::Types& types);
 // the cheat menu unlocks them: no behaviour at all.
 std::span<const eng::TypeId> placeholder_tiles();
 
+// The controller SECRETCHARSCONT, which either player's select room holds:
+// at room start it turns the placeholders of the fighters that the cheats
+// have unlocked into their working tiles (hidden_tiles.cpp).
+void define_hidden_tiles(eng::Types& types);
+
 // The cursor ONESELECTOR, the tiles and their placeholders, the chooser
-// KEYORJOY with JOYPONE and KEYPONE, and the plates.
+// KEYORJOY with JOYPONE and KEYPONE, the plates and the hidden tiles'
+// controller.
 void define_select(eng::World& world);
 
 }  // namespace game
