@@ -1005,9 +1005,13 @@
     X(bgcoldsky, 640, 480, sky, kColdSky)                              \
     X(bgcoldmountains, 640, 480, mountains, kColdMountains)            \
     X(bgcoldsea, 640, 480, sea, kColdSea)                              \
+    /* the River of Blood: a red sky, maroon crags, dark banks */      \
+    X(bgriversky, 640, 480, sky, kRiverSky)                            \
+    X(bgrivercrags, 640, 480, mountains, kRiverCrags)                  \
+    X(bgriverbanks, 640, 480, hills, kRiverBanks)                      \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
-    X(LUNGS, 640, 480, plain, kBackBlood)                              \
+    X(LUNGS, 640, 480, forest, kBackBlood)                             \
     X(UNDERDOWN, 640, 480, cave, kBackUnder)                           \
     X(CASTLEPILLARS, 640, 480, castle, kBackPillars)                   \
     X(MOONCOLD, 640, 480, night, kBackMoon)                            \

@@ -54,6 +54,9 @@ inline constexpr int kParadiseCliffs = 6589610;  // sandstone
 inline constexpr int kColdSky = 14795685;
 inline constexpr int kColdMountains = 15453625;  // snowy
 inline constexpr int kColdSea = 9858620;         // icy
+inline constexpr int kRiverSky = 1976490;        // blood red
+inline constexpr int kRiverCrags = 1973850;      // maroon
+inline constexpr int kRiverBanks = 1184828;      // dark marsh
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

@@ -95,6 +95,12 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "DARKSOULSTWO", "stage_darksoulstwo_last.input", "1100", "toforestthree"},
     {kLastFamily, "DARKSOULSTHREE", "stage_darksoulsthree_last.input", "1400", "toforestthreea"},
 
+    // The River of Blood.
+    {kTemplate, "RIVERONE", "stage_riverone.input", "1370", "torivertwo"},
+    {kGamepad, "RIVERONE", "stage_riverone_pad.input", "1370", "torivertwo"},
+    {kJoystick, "RIVERONE", "stage_riverone_joy.input", "1370", "torivertwo"},
+    {kLastFamily, "RIVERONE", "stage_riverone_last.input", "1370", "torivertwo"},
+
 };
 
 nlohmann::json play(const StageRun& r) {
