@@ -415,6 +415,7 @@
     X(biblacflame, Prop, 64, 96, 8, 32, 96)               \
     X(medblacflameer, Prop, 48, 64, 8, 24, 64)            \
     X(darkflameholder, Prop, 24, 64, 7, 12, 64)           \
+    X(signpost, Prop, 32, 48, 1, 16, 48)                  \
     X(starrR, Prop, 16, 16, 14, 8, 8)                     \
     X(bluelaval, Prop, 64, 32, 11, 0, 0)                  \
     X(bluelava, Prop, 64, 32, 14, 0, 0)                   \

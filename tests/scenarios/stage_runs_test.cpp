@@ -100,6 +100,10 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "RIVERONE", "stage_riverone_pad.input", "1370", "torivertwo"},
     {kJoystick, "RIVERONE", "stage_riverone_joy.input", "1370", "torivertwo"},
     {kLastFamily, "RIVERONE", "stage_riverone_last.input", "1370", "torivertwo"},
+    {kTemplate, "RIVERTWO", "stage_rivertwo.input", "1490", "toriverthree"},
+    {kGamepad, "RIVERTWO", "stage_rivertwo_pad.input", "1490", "toriverthree"},
+    {kJoystick, "RIVERTWO", "stage_rivertwo_joy.input", "1490", "toriverthree"},
+    {kLastFamily, "RIVERTWO", "stage_rivertwo_last.input", "1490", "toriverthree"},
 
 };
 
