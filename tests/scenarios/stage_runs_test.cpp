@@ -104,6 +104,10 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "RIVERTWO", "stage_rivertwo_pad.input", "1490", "toriverthree"},
     {kJoystick, "RIVERTWO", "stage_rivertwo_joy.input", "1490", "toriverthree"},
     {kLastFamily, "RIVERTWO", "stage_rivertwo_last.input", "1490", "toriverthree"},
+    {kTemplate, "RIVERTHREE", "stage_riverthree.input", "1015", "toriverthreea"},
+    {kGamepad, "RIVERTHREE", "stage_riverthree_pad.input", "1015", "toriverthreea"},
+    {kJoystick, "RIVERTHREE", "stage_riverthree_joy.input", "1015", "toriverthreea"},
+    {kLastFamily, "RIVERTHREE", "stage_riverthree_last.input", "1015", "toriverthreea"},
 
 };
 
