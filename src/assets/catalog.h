@@ -453,6 +453,7 @@
     X(biblacflame, Prop, 64, 96, 8, 32, 96)               \
     X(medblacflameer, Prop, 48, 64, 8, 24, 64)            \
     X(darkflameholder, Prop, 24, 64, 7, 12, 64)           \
+    X(signpost, Prop, 32, 48, 1, 16, 48)                  \
     X(starrR, Prop, 16, 16, 14, 8, 8)                     \
     X(bluelaval, Prop, 64, 32, 11, 0, 0)                  \
     X(bluelava, Prop, 64, 32, 14, 0, 0)                   \
@@ -1043,7 +1044,7 @@
     X(bgcoldsky, 640, 480, sky, kColdSky)                              \
     X(bgcoldmountains, 640, 480, mountains, kColdMountains)            \
     X(bgcoldsea, 640, 480, sea, kColdSea)                              \
-    /* the Darkwaters: night, dark peaks, the black lake */           \
+    /* the Darkwaters: night, dark peaks, the black lake */            \
     X(bgdarkwaterssky, 640, 480, stars, kDarkwatersSky)                \
     X(bgdarkwatersfar, 640, 480, mountains, kDarkwatersFar)            \
     X(bgdarkwaterslake, 640, 480, lake, kDarkwatersLake)               \
@@ -1055,9 +1056,13 @@
     X(bgheightssky, 640, 480, clouds, kHeightsSky)                     \
     X(bgheightsfar, 640, 480, mountains, kHeightsFar)                  \
     X(bgheightsnear, 640, 480, hills, kHeightsNear)                    \
+    /* the River of Blood: a red sky, maroon crags, dark banks */      \
+    X(bgriversky, 640, 480, sky, kRiverSky)                            \
+    X(bgrivercrags, 640, 480, mountains, kRiverCrags)                  \
+    X(bgriverbanks, 640, 480, hills, kRiverBanks)                      \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
-    X(LUNGS, 640, 480, plain, kBackBlood)                              \
+    X(LUNGS, 640, 480, forest, kBackBlood)                             \
     X(UNDERDOWN, 640, 480, cave, kBackUnder)                           \
     X(CASTLEPILLARS, 640, 480, castle, kBackPillars)                   \
     X(MOONCOLD, 640, 480, night, kBackMoon)                            \

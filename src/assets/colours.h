@@ -64,6 +64,9 @@ inline constexpr int kBrimstoneNear = 2105424;   // the gorge's walls, lit red
 inline constexpr int kHeightsSky = 15124640;     // a cold clear sky
 inline constexpr int kHeightsFar = 13421772;     // snowy summits
 inline constexpr int kHeightsNear = 8421504;     // the grey foothills
+inline constexpr int kRiverSky = 1976490;        // blood red
+inline constexpr int kRiverCrags = 1973850;      // maroon
+inline constexpr int kRiverBanks = 1184828;      // dark marsh
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

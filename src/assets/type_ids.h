@@ -1208,6 +1208,7 @@ enum Id : int {
     mARENAFOUR = 2717,
     ABOUTPAGE = 2718,
     POWERBOX = 2719,
+    SIGNPOST = 2720,
     LEDGEFLOOR = ONEWAYFLOOR,
     BODYPIECEONE = BONEPROPa,
     CREEPERSHOT = GOOIEORB,
@@ -2421,4 +2422,5 @@ inline constexpr struct {
     {T::mARENAFOUR, "mARENAFOUR"},
     {T::ABOUTPAGE, "ABOUTPAGE"},
     {T::POWERBOX, "POWERBOX"},
+    {T::SIGNPOST, "SIGNPOST"},
 };

@@ -21,15 +21,27 @@ namespace {
 // The rooms' places, numbered from 1 in this order: `checkpointroom` holds
 // the number of the room whose flag was reached, and saved games keep it, so
 // new rooms are only ever added at the end.
+// One room a line, so that rooms added apart merge line by line.
+// clang-format off
 constexpr CheckpointPlace kPlaces[] = {
-    {"WARHAMMERTWO", 9420, 860},        {"WARHAMMERTHREE", 10340, 860},
-    {"DARKSOULSONE", 8164, 860},        {"WATERFRONTTWO", 5320, 7380},
-    {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
-    {"DARKSOULSTWO", 4336, 860},        {"DARKSOULSTHREE", 4368, 860},
-    {"WATERFRONTTHREE", 6472, 1012},    {"WATERFRONTONE", 5288, 724},
-    {"DARKWATERSONE", 6504, 916},       {"BRIMSTONEONE", 7400, 468},
+    {"WARHAMMERTWO", 9420, 860},
+    {"WARHAMMERTHREE", 10340, 860},
+    {"DARKSOULSONE", 8164, 860},
+    {"WATERFRONTTWO", 5320, 7380},
+    {"LANDOFCOLDWATERTWO", 14680, 850},
+    {"WARHAMMERONE", 2420, 760},
+    {"DARKSOULSTWO", 4336, 860},
+    {"DARKSOULSTHREE", 4368, 860},
+    {"WATERFRONTTHREE", 6472, 1012},
+    {"WATERFRONTONE", 5288, 724},
+    {"DARKWATERSONE", 6504, 916},
+    {"BRIMSTONEONE", 7400, 468},
     {"HEIGHTSONE", 6536, 404},
+    {"RIVERONE", 6864, 860},
+    {"RIVERTWO", 6416, 1116},
+    {"RIVERTHREE", 6160, 1372},
 };
+// clang-format on
 
 // The room's number in kPlaces, 0 for a room without a place.
 double room_number(const std::string& room) {

@@ -1,7 +1,8 @@
 // The stage's decor: props that only look alive. Flames, torches, stars,
 // lava and a pillar start at a random frame so that copies flicker out of
 // step; a wind streak is sometimes mirrored; a corpse shuffles between turn
-// markers; two kinds of cloud drift on a shared timeline, out of step.
+// markers; two kinds of cloud drift on a shared timeline, out of step; a
+// signpost shows a side path.
 #include <tuple>
 
 #include "assets/catalog.h"
@@ -79,6 +80,9 @@ void define_decor(eng::World& world) {
             self.image_angle = 0;
         }
     });
+
+    // A signpost that points a stage's side path out; nothing meets it.
+    types.define(T::SIGNPOST).sprite(Spr::signpost);
 
     types.define(T::GREENCORPSE)
         .sprite(Spr::greencorpsewalk)

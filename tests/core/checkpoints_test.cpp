@@ -18,15 +18,27 @@ struct Place {
     const char* room;
     double x, y;
 };
+// One room a line, so that rooms added apart merge line by line.
+// clang-format off
 const Place kPlaces[] = {
-    {"WARHAMMERTWO", 9420, 860},        {"WARHAMMERTHREE", 10340, 860},
-    {"DARKSOULSONE", 8164, 860},        {"WATERFRONTTWO", 5320, 7380},
-    {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
-    {"DARKSOULSTWO", 4336, 860},        {"DARKSOULSTHREE", 4368, 860},
-    {"WATERFRONTTHREE", 6472, 1012},    {"WATERFRONTONE", 5288, 724},
-    {"DARKWATERSONE", 6504, 916},       {"BRIMSTONEONE", 7400, 468},
+    {"WARHAMMERTWO", 9420, 860},
+    {"WARHAMMERTHREE", 10340, 860},
+    {"DARKSOULSONE", 8164, 860},
+    {"WATERFRONTTWO", 5320, 7380},
+    {"LANDOFCOLDWATERTWO", 14680, 850},
+    {"WARHAMMERONE", 2420, 760},
+    {"DARKSOULSTWO", 4336, 860},
+    {"DARKSOULSTHREE", 4368, 860},
+    {"WATERFRONTTHREE", 6472, 1012},
+    {"WATERFRONTONE", 5288, 724},
+    {"DARKWATERSONE", 6504, 916},
+    {"BRIMSTONEONE", 7400, 468},
     {"HEIGHTSONE", 6536, 404},
+    {"RIVERONE", 6864, 860},
+    {"RIVERTWO", 6416, 1116},
+    {"RIVERTHREE", 6160, 1372},
 };
+// clang-format on
 
 // A stage room with player one at (300, 400) and a red flag at (600, 400);
 // player one plays the template fighter; `reached` names the room whose

@@ -117,6 +117,9 @@ TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
     EXPECT_EQ(tile_of(T::BOSSICE).room, "LANDOFCOLDWATERBOSS");
     EXPECT_EQ(tile_of(T::BOSSDEMONSKULL).room, "RIVERBOSS");
     EXPECT_EQ(tile_of(T::BOSSCREEPERS).room, "CREEPERSBOSS");
+    EXPECT_EQ(tile_of(T::ONERIVER).room, "RIVERONE");
+    EXPECT_EQ(tile_of(T::TWORIVER).room, "RIVERTWO");
+    EXPECT_EQ(tile_of(T::THREERIVER).room, "RIVERTHREE");
 }
 
 // A map room built in code: open or locked tiles, the cursor and bound

@@ -49,6 +49,9 @@ const Stage kStages[] = {
     {"BRIMSTONEONE", T::TODUNGEONTWO, T::WARHAMMERMUS, T::LEV71DUNGEON},
     {"HEIGHTSONE", T::TOHEIGHTSTWO, T::ICEMUS, T::LEV81STONEHEIGHTS},
     {"LANDOFCOLDWATERTWO", T::TOICETHREE, T::ICEMUS, T::LEV92COLDWATER},
+    {"RIVERONE", T::TORIVERTWO, T::FORESTMUS, T::LEV51RIVEROFBLOOD},
+    {"RIVERTWO", T::TORIVERTHREE, T::FORESTMUS, T::LEV52RIVEROFBLOOD},
+    {"RIVERTHREE", T::TORIVERBOSS, T::FORESTMUS, T::LEV53RIVEROFBLOOD},
 };
 
 struct Box {
@@ -145,6 +148,58 @@ TEST(StageRooms, EachStageHoldsWhatItsPlayNeeds) {
             EXPECT_TRUE(r->layers[l].defined) << l;
             EXPECT_FALSE(r->layers[l].visible) << l;
             EXPECT_EQ(r->layers[l].background, Bg::bgrelicflash) << l;
+        }
+    }
+}
+
+// The types each stage was built to show: its land's foes, traps, waters,
+// floors and dressing stand in it.
+struct Listed {
+    const char* room;
+    std::vector<TypeId> types;
+};
+const Listed kListed[] = {
+    {"RIVERONE",
+     {T::BLOODBACK, T::REDWATERS, T::WATERICEE, T::BBITEL, T::BBITER, T::BLOODHANDR, T::BLOODHANDL,
+      T::BLOODDRIPPER, T::EYESPOOKER, T::CREEPER, T::MRCRAWLY, T::RIVERMOVINGFLOOR}},
+    {"RIVERTWO",
+     {T::BLOODBACK, T::REDWATERS, T::WATERICEE, T::PIRAHNACREATE, T::DEADMOURNER, T::CREEPSTIFF,
+      T::MOVINGFLOOR, T::GETREDSKULL}},
+    {"RIVERTHREE",
+     {T::BLOODBACK, T::REDWATERS, T::WATERICEE, T::BONEBEASTA, T::BLOODWOLF, T::SKINNED, T::ROCBLU,
+      T::JADEFLOORLINEE, T::EYESPOOKER, T::DEADMOURNER}},
+};
+
+TEST(StageRooms, EachStageHoldsTheTypesItWasBuiltToShow) {
+    const ShippedRooms shipped;
+    for (const Listed& l : kListed) {
+        SCOPED_TRACE(l.room);
+        const eng::RoomDef* r = shipped.rooms.get(l.room);
+        ASSERT_NE(r, nullptr);
+        for (TypeId t : l.types)
+            EXPECT_GE(placed_count(*r, t), 1) << shipped.h.world.types().name(t);
+    }
+}
+
+// Blood water is a blood surface over the water the fighters swim in, one
+// box each, so that every family swims in it.
+TEST(StageRooms, EveryBloodWaterLiesOverSwimmingWaterOfTheSameBox) {
+    const ShippedRooms shipped;
+    for (const std::string& name : shipped.rooms.names()) {
+        const eng::RoomDef* r = shipped.rooms.get(name);
+        ASSERT_NE(r, nullptr);
+        for (const eng::PlacedInstance& blood : r->placed) {
+            if (blood.type != T::REDWATERS) continue;
+            const std::optional<Box> b = shipped.box_of(blood);
+            ASSERT_TRUE(b);
+            const bool under =
+                std::any_of(r->placed.begin(), r->placed.end(), [&](const eng::PlacedInstance& p) {
+                    const std::optional<Box> w =
+                        p.type == T::WATERICEE ? shipped.box_of(p) : std::nullopt;
+                    return w && w->left == b->left && w->top == b->top && w->right == b->right &&
+                           w->bottom == b->bottom;
+                });
+            EXPECT_TRUE(under) << name << ": blood at " << blood.x << ", " << blood.y;
         }
     }
 }

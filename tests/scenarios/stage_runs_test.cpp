@@ -115,6 +115,20 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "BRIMSTONEONE", "stage_brimstoneone_last.input", "1100", "todungeontwo"},
     {kLastFamily, "HEIGHTSONE", "stage_heightsone_last.input", "1100", "toheightstwo"},
 
+    // The River of Blood.
+    {kTemplate, "RIVERONE", "stage_riverone.input", "1370", "torivertwo"},
+    {kGamepad, "RIVERONE", "stage_riverone_pad.input", "1370", "torivertwo"},
+    {kJoystick, "RIVERONE", "stage_riverone_joy.input", "1370", "torivertwo"},
+    {kLastFamily, "RIVERONE", "stage_riverone_last.input", "1370", "torivertwo"},
+    {kTemplate, "RIVERTWO", "stage_rivertwo.input", "1490", "toriverthree"},
+    {kGamepad, "RIVERTWO", "stage_rivertwo_pad.input", "1490", "toriverthree"},
+    {kJoystick, "RIVERTWO", "stage_rivertwo_joy.input", "1490", "toriverthree"},
+    {kLastFamily, "RIVERTWO", "stage_rivertwo_last.input", "1490", "toriverthree"},
+    {kTemplate, "RIVERTHREE", "stage_riverthree.input", "1015", "toriverthreea"},
+    {kGamepad, "RIVERTHREE", "stage_riverthree_pad.input", "1015", "toriverthreea"},
+    {kJoystick, "RIVERTHREE", "stage_riverthree_joy.input", "1015", "toriverthreea"},
+    {kLastFamily, "RIVERTHREE", "stage_riverthree_last.input", "1015", "toriverthreea"},
+
 };
 
 nlohmann::json play(const StageRun& r) {

@@ -673,7 +673,9 @@ void paint_wall(Canvas& c, const SpriteInfo& info) {
 
 void paint_water(Canvas& c, const SpriteInfo& info, int f, int frames) {
     const double w = info.width, h = info.height;
-    const Rgba sea = kind_colour(info, Rgba{40, 110, 210, 255});
+    // Blood is dark red; every other water blue.
+    const bool blood = has_any(info.name, {"red", "blood"});
+    const Rgba sea = kind_colour(info, blood ? Rgba{95, 10, 16, 255} : Rgba{40, 110, 210, 255});
     c.gradient(0, 0, w, h, with_alpha(shade(sea, 1.2), 0.55), with_alpha(shade(sea, 0.6), 0.75));
     const double shift = frames > 1 ? static_cast<double>(f) / frames : 0.0;
     for (int x = 0; x < static_cast<int>(w); ++x) {
