@@ -104,8 +104,6 @@ const char* const kNotYet[] = {
     // the Sacred Gods
     "SACREDBACK", "GODWATERS", "MYSTICLION", "DOVEFLYCREATE", "ELEPHANTGODD",
     // the island, the river and the underground
-    "BLOODBACK", "REDWATERS", "LEV51RIVEROFBLOOD", "LEV52RIVEROFBLOOD", "LEV53RIVEROFBLOOD",
-    "EYESPOOKER", "DEADMOURNER", "BBITEL", "BBITER", "PIRAHNACREATE", "BONEBEASTA",
     "UNDERGROUNDBACK", "LEV61UNDERGOUND", "LEV62UNDERGROUND", "LEV63UNDERGROUND", "STAIRFLOOR",
     "SKELETWIN", "FATGREENHELL", "BUTCHER", "DEATHPHANTOM", "RUNE", "DARKFREAK",
     "FATGREENHELLSMrun", "GRASSBUMBIG", "DEMONIOTWO",
@@ -122,8 +120,7 @@ const char* const kNotYet[] = {
     // the finale's titles
     "LEV10RUVIDOZA", "RUVIDOZALOADERLOGO",
     // the relics of the stages
-    "GETAGHASTLY", "GETEMERALDKING", "STAFFOUREK", "SENTRYSABRE", "CMOON", "GETREDSKULL",
-    "MOONBOUNCE"};
+    "GETAGHASTLY", "GETEMERALDKING", "STAFFOUREK", "SENTRYSABRE", "CMOON", "MOONBOUNCE"};
 
 // The names of the stage and enemy groups of tools/types.txt.
 std::vector<std::string> stage_and_enemy_types() {
