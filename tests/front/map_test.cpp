@@ -102,7 +102,7 @@ TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
         ++named;
         EXPECT_TRUE(fs::exists(rooms / (std::string(t.room) + ".tmj"))) << t.room;
     }
-    EXPECT_EQ(named, 19);
+    EXPECT_EQ(named, 20);
     EXPECT_EQ(tile_of(T::ONEWARHAMMER).room, "WARHAMMERONE");
     EXPECT_EQ(tile_of(T::BOSSWARHAMMER).room, "WARHAMMERBOSS");
     EXPECT_EQ(tile_of(T::TWOFOREST).room, "DARKSOULSTWO");
@@ -118,6 +118,7 @@ TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
     EXPECT_EQ(tile_of(T::BOSSICE).room, "LANDOFCOLDWATERBOSS");
     EXPECT_EQ(tile_of(T::BOSSDEMONSKULL).room, "RIVERBOSS");
     EXPECT_EQ(tile_of(T::BOSSCREEPERS).room, "CREEPERSBOSS");
+    EXPECT_EQ(tile_of(T::BOSSDARKNESS).room, "RUVIDOZATHRONE");
 }
 
 // A map room built in code: open or locked tiles, the cursor and bound
@@ -423,7 +424,7 @@ TEST(StageExits, EverySetsItsFlagAndGoesToItsRoom) {
             eng::RoomDef& r = h.room("STAGE");
             h.place(r, e.type, 400, 400);
             h.place(r, player, 400, 400);
-            h.flow_rooms({"LANDSOFOSKARA"});
+            h.flow_rooms({"LANDSOFOSKARA", "WORLDEATER"});
             h.start();
             h.step();
             EXPECT_EQ(h.g().*e.flag, 1);
@@ -440,7 +441,7 @@ TEST(StageExits, EverySetsItsFlagAndGoesToItsRoom) {
             if (name == "TOGODSCUT") flag = "togodsscene";
             if (name == "TOFINAL") flag = "toworldeater";
             EXPECT_EQ(flag_name(h, e.flag), flag);
-            EXPECT_EQ(e.room.empty(), name == "TOGODSCUT" || name == "TOFINAL");
+            EXPECT_EQ(e.room.empty(), name == "TOGODSCUT");
         }
     }
 }

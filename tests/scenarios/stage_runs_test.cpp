@@ -94,6 +94,11 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "WATERFRONTTWO", "stage_waterfronttwo_last.input", "2640", "towaterthree"},
     {kLastFamily, "DARKSOULSTWO", "stage_darksoulstwo_last.input", "1100", "toforestthree"},
     {kLastFamily, "DARKSOULSTHREE", "stage_darksoulsthree_last.input", "1400", "toforestthreea"},
+    // The finale from the throne through the last hall's exit and the
+    // world-eater to the map; the world-eater's room alone, which opens
+    // nothing (its row's flag is the road's own).
+    {kTemplate, "RUVIDOZATHRONE", "boss_finale.input", "2950", "toworldeater"},
+    {kTemplate, "WORLDEATER", "boss_worldeater.input", "1400", "todarkboss", {"todarkboss=1"}},
 
 };
 
