@@ -202,7 +202,7 @@ void define_shooters(eng::Types& types) {
 
 struct Breath {
     double dx, dy;
-    double left_speed, right_speed;  // 0: no flame that way
+    double left_speed, right_speed;
 };
 constexpr Breath kShooterBreath{109, 84, 20, 20};
 constexpr Breath kLastFormBreath{109, 380, 18.8, 19.2};
