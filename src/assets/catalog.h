@@ -47,6 +47,7 @@
     X(urekstaffL, Pickup, 16, 48, 1, 8, 24)               \
     X(urekstaffR, Pickup, 16, 48, 1, 8, 24)               \
     X(moonbounce, Marker, 64, 16, 1, 0, 0)                \
+    X(bouncefloor, Marker, 64, 16, 1, 0, 0)               \
     X(hudportrait, Portrait, 40, 40, 1, 0, 0)             \
     X(hudcoin, Pickup, 24, 24, 1, 12, 12)                 \
     X(continuecursor, Prop, 16, 16, 1, 8, 8)              \
@@ -884,6 +885,18 @@
     X(skeleduoattackL, Boss, 96, 128, 4, 48, 126)         \
     X(thebigcreeperL, Boss, 128, 64, 5, 64, 62)           \
     X(thebigcreeperR, Boss, 128, 64, 5, 64, 62)           \
+    /* the world-eater, its corpse and its tentacles */   \
+    X(martranfinal, Boss, 192, 256, 4, 96, 254)           \
+    X(martrandead, Boss, 192, 256, 4, 96, 254)            \
+    X(martranenta, Boss, 48, 192, 4, 24, 190)             \
+    /* the finale: throne, halves, last form, its end */  \
+    X(ruvidozathroned, Boss, 160, 192, 4, 80, 190)        \
+    X(ruvidozashooterL, Boss, 100, 166, 4, 0, 0)          \
+    X(ruvidozashooterR, Boss, 100, 166, 4, 0, 0)          \
+    X(ruvidozakill, Boss, 240, 460, 4, 0, 0)              \
+    X(ruvidozadisappear, Boss, 240, 460, 30, 0, 0)        \
+    X(dracflamerR, Shot, 48, 16, 2, 24, 8)                \
+    X(dracflamerL, Shot, 48, 16, 2, 24, 8)                \
     /* walking bosses' masks end at their origin */       \
     X(bossmaskman, Marker, 64, 94, 1, 32, 94)             \
     X(bossmaskwide, Marker, 96, 94, 1, 48, 94)            \
@@ -1172,7 +1185,9 @@
     X(MIDBOSSDEATH)         \
     X(BLUFIRESKELEDUOLINE)  \
     X(SKULLERBOSSDEATH)     \
-    X(BATTHROW)
+    X(BATTHROW)             \
+    X(RUVIDOZASHOOT)        \
+    X(RUVIDOZAKILLSHOOT)
 
 // Paths are named here; their points are data, given by the module that
 // owns each path (Catalog::paths.add(Pth::NAME, ...)).

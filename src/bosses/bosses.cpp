@@ -18,6 +18,8 @@ void define_bosses(eng::World& world) {
     define_river_bosses(world);
     define_creepers(world);
     define_bat_throw(world);
+    define_world_eater(world);
+    define_ruvidoza(world);
 }
 
 }  // namespace game

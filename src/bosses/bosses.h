@@ -23,5 +23,9 @@ void define_man_of_frost(eng::World& world);     // MANOFFROST, ICERBALLS
 void define_river_bosses(eng::World& world);  // CADABARBOSS, SKELEDUOBOSS, their timelines, path
 void define_creepers(eng::World& world);      // BIGCREEPERONE .. BIGCREEPERFIVE
 void define_bat_throw(eng::World& world);     // BATTHROW
+void define_world_eater(eng::World& world);   // MARTRANFINAL, MARTRANTENTA
+// The finale: throne, dialogue, shooter pair, last form, flames, RUBBLING,
+// SFXQUAKE, BEHOLDER, RUVIDOZASHOOT and RUVIDOZAKILLSHOOT.
+void define_ruvidoza(eng::World& world);
 
 }  // namespace game

@@ -127,6 +127,7 @@ void define_dead_queue(eng::Types& types) {
         {T::WINDGODCLOAK, Spr::windgodcloak, false},
         {T::BLINDICEMANDEADQUEU, eng::kNoSprite, true},
         {T::CADABARDEADQUEU, eng::kNoSprite, false},
+        {T::MARTRANDEADQUEU, eng::kNoSprite, false},
         {T::CREEPOERSDEADQUEU, eng::kNoSprite, false, &GameState::towatersone},
     };
     for (const DeadQueue& q : kDeadQueues) {

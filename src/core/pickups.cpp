@@ -89,6 +89,7 @@ void define_relic_motion(eng::Types& types) {
         .on_collision(T::TURNMARKERL, [](Self& self, Self&) { self.set_motion(200, 8); })
         .on_collision(T::MOONBOUNCE, [](Self& self, Self&) { self.bounce(false); });
     types.define(T::MOONBOUNCE).sprite(Spr::moonbounce);
+    types.define(T::BOUNCEFLOOR).sprite(Spr::bouncefloor);
 }
 
 // The ultra star bounces across the stage under its gravity until player

@@ -190,7 +190,6 @@ void define_floors(eng::Types& types) {
     types.define(T::WATERICEE).sprite(Spr::watericee);
     types.define(T::REDWATERS).sprite(Spr::redwaters);
     types.define(T::GODWATERS).sprite(Spr::godwaters);
-    types.define(T::BEHOLDER).sprite(Spr::beholder);
     types.define(T::CLIMBABLE).sprite(Spr::climbable);
     types.define(T::SPRINGPAD).sprite(Spr::springpad);
     types.define(T::HAZARDDUMMY).sprite(Spr::hazarddummy);

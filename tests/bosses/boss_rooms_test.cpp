@@ -89,6 +89,8 @@ const LaterRoom kLaterRooms[] = {
     {"LANDOFCOLDWATERBOSS", T::MANOFFROST, T::BOSSICE, &GameState::toiceboss, true},
     {"RIVERBOSS", T::CADABARBOSS, T::BOSSDEMONSKULL, &GameState::toriverthreea, false},
     {"CREEPERSBOSS", T::BIGCREEPERFOUR, T::BOSSCREEPERS, &GameState::togroundboss, true},
+    // The finale's first room: the throne stands level with the fighter.
+    {"RUVIDOZATHRONE", T::RUVIDOZATHRONED, T::BOSSDARKNESS, &GameState::todarkboss, true},
 };
 
 TEST(BossRooms, TheLaterBossRoomsHoldTheirBossOnTheFightersGroundAndTheHud) {
@@ -116,6 +118,38 @@ TEST(BossRooms, TheLaterBossRoomsHoldTheirBossOnTheFightersGroundAndTheHud) {
     Rooms r("HEIGHTSBOSS");
     const eng::Self man = r.h.first_self(T::BLINDICEMAN);
     EXPECT_FALSE(man.place_meeting(man.x, r.h.world.room().height - 48, T::MAINFLOORSOLID));
+}
+
+TEST(BossRooms, TheFinalesHallsHoldTheirPartsWhereTheFightNeedsThem) {
+    {
+        Rooms r("RUVIDOZAHALL");
+        r.h.step(20);
+        EXPECT_EQ(r.h.first_self(T::RUVIDOZASHOOTERR).x, 10);
+        EXPECT_EQ(r.h.first_self(T::RUVIDOZASHOOTERL).x, 1170);
+        EXPECT_EQ(r.h.first_self(T::RUVIDOZASHOOTERL).speed, 0) << "both wait";
+        EXPECT_EQ(r.h.first_self(T::RUVIDOZASHOOTERR).speed, 0);
+        EXPECT_EQ(r.h.g().ruvidozakill, 20);
+        EXPECT_EQ(r.h.world.room().width, 1280);
+    }
+    {
+        Rooms r("RUVIDOZALAST");
+        r.h.step(20);
+        const eng::Self form = r.h.first_self(T::RUVIDOZAKILL);
+        EXPECT_LT(form.x, r.h.first_self(T::MERCILESSALT).x);
+        EXPECT_EQ(r.h.count(T::ULTRASTARBOUNCER), 1);
+        EXPECT_EQ(r.h.world.room().width, 4800);
+        EXPECT_EQ(r.h.world.health(), 100);
+    }
+    {
+        Rooms r("WORLDEATER");
+        r.h.step(20);
+        const double ground = r.h.first_self(T::MERCILESSALT).y;
+        EXPECT_EQ(r.h.first_self(T::MARTRANFINAL).y, ground);
+        EXPECT_EQ(r.h.count(T::MARTRANTENTA), 3);
+        for (eng::Instance* t : r.h.world.instances_of(T::MARTRANTENTA)) EXPECT_EQ(t->y, ground);
+        EXPECT_EQ(r.h.count(T::BOSSMUS), 1);
+        EXPECT_EQ(r.h.count(T::HEALTHSELECT), 1);
+    }
 }
 
 TEST(BossRooms, EachBossTileLeadsIntoItsRoom) {

@@ -120,6 +120,7 @@ TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
     EXPECT_EQ(tile_of(T::ONERIVER).room, "RIVERONE");
     EXPECT_EQ(tile_of(T::TWORIVER).room, "RIVERTWO");
     EXPECT_EQ(tile_of(T::THREERIVER).room, "RIVERTHREE");
+    EXPECT_EQ(tile_of(T::BOSSDARKNESS).room, "RUVIDOZATHRONE");
 }
 
 // A map room built in code: open or locked tiles, the cursor and bound
@@ -425,7 +426,7 @@ TEST(StageExits, EverySetsItsFlagAndGoesToItsRoom) {
             eng::RoomDef& r = h.room("STAGE");
             h.place(r, e.type, 400, 400);
             h.place(r, player, 400, 400);
-            h.flow_rooms({"LANDSOFOSKARA"});
+            h.flow_rooms({"LANDSOFOSKARA", "WORLDEATER"});
             h.start();
             h.step();
             EXPECT_EQ(h.g().*e.flag, 1);
@@ -442,7 +443,7 @@ TEST(StageExits, EverySetsItsFlagAndGoesToItsRoom) {
             if (name == "TOGODSCUT") flag = "togodsscene";
             if (name == "TOFINAL") flag = "toworldeater";
             EXPECT_EQ(flag_name(h, e.flag), flag);
-            EXPECT_EQ(e.room.empty(), name == "TOGODSCUT" || name == "TOFINAL");
+            EXPECT_EQ(e.room.empty(), name == "TOGODSCUT");
         }
     }
 }

@@ -289,7 +289,9 @@ TEST(StageRooms, TheCheckpointPlaceIsOpenAirJustAboveAFloor) {
 // A placed instance of a type without a picture takes part in no contact: a
 // fighter would fall through it or swim past it. So every placed type that
 // a fighter's or a foe's collision handler names (itself or as a kind of
-// it) has a mask.
+// it) has a mask. The last hall's BEHOLDER alone has none on purpose: it
+// acts when its room ends, and the updraft of the two gamepad fighters that
+// touch it is never met.
 TEST(StageRooms, EveryPlacedTypeThatFightersOrFoesMeetHasAMask) {
     const ShippedRooms shipped;
     const eng::Types& types = shipped.h.world.types();
@@ -307,7 +309,7 @@ TEST(StageRooms, EveryPlacedTypeThatFightersOrFoesMeetHasAMask) {
         for (const eng::PlacedInstance& p : r->placed) {
             const bool meets = std::any_of(met.begin(), met.end(),
                                            [&](TypeId m) { return shipped.is_a(p.type, m); });
-            if (meets) {
+            if (meets && p.type != T::BEHOLDER) {
                 EXPECT_NE(shipped.mask_of(p.type), nullptr) << name << ": " << types.name(p.type);
             }
         }

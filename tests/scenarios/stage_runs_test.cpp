@@ -128,6 +128,11 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "RIVERTHREE", "stage_riverthree_pad.input", "1015", "toriverthreea"},
     {kJoystick, "RIVERTHREE", "stage_riverthree_joy.input", "1015", "toriverthreea"},
     {kLastFamily, "RIVERTHREE", "stage_riverthree_last.input", "1015", "toriverthreea"},
+    // The finale from the throne through the last hall's exit and the
+    // world-eater to the map; the world-eater's room alone, which opens
+    // nothing (its row's flag is the road's own).
+    {kTemplate, "RUVIDOZATHRONE", "boss_finale.input", "2950", "toworldeater"},
+    {kTemplate, "WORLDEATER", "boss_worldeater.input", "1400", "todarkboss", {"todarkboss=1"}},
 
 };
 

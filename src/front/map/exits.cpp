@@ -62,7 +62,7 @@ constexpr StageExit kExits[] = {
     {T::TODARKTHREE, &GameState::todarkthree, "LANDSOFOSKARA"},
     {T::TODARKBOSS, &GameState::todarkboss, "LANDSOFOSKARA"},
     {T::TODARKBATTLE, &GameState::tobattle, "LANDSOFOSKARA"},
-    {T::TOFINAL, &GameState::toworldeater, ""},
+    {T::TOFINAL, &GameState::toworldeater, "WORLDEATER"},
 };
 
 void leave(const Self& self, const StageExit& e) {

@@ -115,8 +115,8 @@ constexpr StageTile kStages[] = {
     {T::GREYDARKTWO, T::TWODARKNESS, &GameState::todarktwo, T::RUVIDOZATWODESCRIBE, "", 8, false},
     {T::GREYDARKFINAL, T::THREEDARKNESS, &GameState::todarkthree, T::RUVIDOZAFINALDESCRIBE, "", 8,
      false},
-    {T::GREYDARKBOSS, T::BOSSDARKNESS, &GameState::todarkboss, T::RUVIDOZABOSSDESCRIBE, "", 8,
-     true},
+    {T::GREYDARKBOSS, T::BOSSDARKNESS, &GameState::todarkboss, T::RUVIDOZABOSSDESCRIBE,
+     "RUVIDOZATHRONE", 8, true},
 };
 
 constexpr StageFlag kUnlockAll[] = {
