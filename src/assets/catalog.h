@@ -1005,6 +1005,10 @@
     X(bgcoldsky, 640, 480, sky, kColdSky)                              \
     X(bgcoldmountains, 640, 480, mountains, kColdMountains)            \
     X(bgcoldsea, 640, 480, sea, kColdSea)                              \
+    /* the Underground: a dark vault, rock spires, walls */            \
+    X(bgundervault, 640, 480, night, kUnderVault)                      \
+    X(bgunderrock, 640, 480, mountains, kUnderRock)                    \
+    X(bgundercrypt, 640, 480, cave, kUnderCrypt)                       \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, plain, kBackBlood)                              \

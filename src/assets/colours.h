@@ -54,6 +54,9 @@ inline constexpr int kParadiseCliffs = 6589610;  // sandstone
 inline constexpr int kColdSky = 14795685;
 inline constexpr int kColdMountains = 15453625;  // snowy
 inline constexpr int kColdSea = 9858620;         // icy
+inline constexpr int kUnderVault = 1315860;      // the dark above the caverns
+inline constexpr int kUnderRock = 3947568;       // far rock
+inline constexpr int kUnderCrypt = 2631720;      // near cavern walls
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

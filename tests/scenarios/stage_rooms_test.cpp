@@ -44,6 +44,18 @@ const Stage kStages[] = {
     {"DARKSOULSTHREE", T::TOFORESTBOSS, T::FORESTMUS, T::LEV13LOGOHOME},
     {"WATERFRONTTWO", T::TOWATERTHREE, T::ZEOSEKMUS, T::LEV42LOGOWATERFRONT},
     {"LANDOFCOLDWATERTWO", T::TOICETHREE, T::ICEMUS, T::LEV92COLDWATER},
+    {"UNDERGROUNDTHREE", T::TOGROUNDBOSS, T::ICEMUS, T::LEV63UNDERGROUND},
+};
+
+// The foes, traps, floors and dressing each stage's land sets in it.
+struct Listed {
+    const char* room;
+    std::vector<TypeId> types;
+};
+const Listed kListed[] = {
+    {"UNDERGROUNDTHREE",
+     {T::DARKFREAK, T::FATGREENHELLSMrun, T::GRASSBUMBIG, T::DEMONIOTWO, T::CREEPSTIFF,
+      T::GREENCORPSE}},
 };
 
 struct Box {
@@ -135,6 +147,17 @@ TEST(StageRooms, EachStageHoldsWhatItsPlayNeeds) {
             EXPECT_FALSE(r->layers[l].visible) << l;
             EXPECT_EQ(r->layers[l].background, Bg::bgrelicflash) << l;
         }
+    }
+}
+
+TEST(StageRooms, EachStageHoldsTheTypesItsLandSetsInIt) {
+    const ShippedRooms shipped;
+    for (const Listed& l : kListed) {
+        SCOPED_TRACE(l.room);
+        const eng::RoomDef* r = shipped.rooms.get(l.room);
+        ASSERT_NE(r, nullptr);
+        for (TypeId t : l.types)
+            EXPECT_GE(placed_count(*r, t), 1) << shipped.h.world.types().name(t);
     }
 }
 

@@ -71,7 +71,7 @@ constexpr StageTile kStages[] = {
     {T::GREYTWOGROUND, T::TWOUNDERGROUND, &GameState::togroundtwo, T::UNDERGROUNDTWODESCRIBE, "", 8,
      false},
     {T::GREYTHREEGROUND, T::THREEUNDERGROUND, &GameState::togroundthree,
-     T::UNDERGROUNDTHREEDESCRIBE, "", 8, false},
+     T::UNDERGROUNDTHREEDESCRIBE, "UNDERGROUNDTHREE", 8, false},
     {T::GREYGROUNDBOSS, T::BOSSCREEPERS, &GameState::togroundboss, T::UNDERGROUNDBOSSDESCRIBE,
      "CREEPERSBOSS", 8, true},
     {T::GREYTHREEWATERS, T::THREEWATERS, &GameState::towatersthree, T::DARKWATERSTHREEDESCRIBE, "",
