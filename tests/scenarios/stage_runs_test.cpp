@@ -48,6 +48,7 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "WATERFRONTTWO", "stage_waterfronttwo.input", "2585", "towaterthree"},
     {kTemplate, "DARKSOULSTWO", "stage_darksoulstwo.input", "1100", "toforestthree"},
     {kTemplate, "DARKSOULSTHREE", "stage_darksoulsthree.input", "1400", "toforestthreea"},
+    {kTemplate, "UNDERGROUNDONE", "stage_undergroundone.input", "2670", "togroundtwo"},
     {kTemplate, "UNDERGROUNDTHREE", "stage_undergroundthree.input", "1700", "togroundboss"},
     {kTemplate, "CITYOFLIGHTBOSS", "boss_cityoflight.input", "1260", "tosandsone"},
     {kTemplate, "BRIMSTONEBOSS", "boss_brimstone.input", "1520", "toheightsone"},
@@ -70,6 +71,7 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "DARKSOULSBOSS", "boss_forest_pad.input", "1460", "tofieryone"},
     {kGamepad, "DARKSOULSTWO", "stage_darksoulstwo_pad.input", "1100", "toforestthree"},
     {kGamepad, "DARKSOULSTHREE", "stage_darksoulsthree_pad.input", "1400", "toforestthreea"},
+    {kGamepad, "UNDERGROUNDONE", "stage_undergroundone_pad.input", "2910", "togroundtwo"},
     {kGamepad, "UNDERGROUNDTHREE", "stage_undergroundthree_pad.input", "1940", "togroundboss"},
 
     // The joystick generation.
@@ -83,6 +85,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "WATERFRONTTWO", "stage_waterfronttwo_joy.input", "2050", "towaterthree"},
     {kJoystick, "DARKSOULSTWO", "stage_darksoulstwo_joy.input", "1100", "toforestthree"},
     {kJoystick, "DARKSOULSTHREE", "stage_darksoulsthree_joy.input", "1400", "toforestthreea"},
+    {kJoystick, "UNDERGROUNDONE", "stage_undergroundone_joy.input", "2940", "togroundtwo"},
     {kJoystick, "UNDERGROUNDTHREE", "stage_undergroundthree_joy.input", "1940", "togroundboss"},
 
     // The last family.
@@ -97,6 +100,7 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "WATERFRONTTWO", "stage_waterfronttwo_last.input", "2640", "towaterthree"},
     {kLastFamily, "DARKSOULSTWO", "stage_darksoulstwo_last.input", "1100", "toforestthree"},
     {kLastFamily, "DARKSOULSTHREE", "stage_darksoulsthree_last.input", "1400", "toforestthreea"},
+    {kLastFamily, "UNDERGROUNDONE", "stage_undergroundone_last.input", "2670", "togroundtwo"},
     {kLastFamily, "UNDERGROUNDTHREE", "stage_undergroundthree_last.input", "1700", "togroundboss"},
 
 };
