@@ -27,6 +27,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
     {"DARKSOULSTWO", 4336, 860},        {"DARKSOULSTHREE", 4368, 860},
     {"UNDERGROUNDTHREE", 6420, 860},    {"UNDERGROUNDONE", 2256, 3964},
+    {"UNDERGROUNDTWO", 3984, 1852},
 };
 
 // The room's number in kPlaces, 0 for a room without a place.

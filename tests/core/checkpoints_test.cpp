@@ -24,6 +24,7 @@ const Place kPlaces[] = {
     {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
     {"DARKSOULSTWO", 4336, 860},        {"DARKSOULSTHREE", 4368, 860},
     {"UNDERGROUNDTHREE", 6420, 860},    {"UNDERGROUNDONE", 2256, 3964},
+    {"UNDERGROUNDTWO", 3984, 1852},
 };
 
 // A stage room with player one at (300, 400) and a red flag at (600, 400);

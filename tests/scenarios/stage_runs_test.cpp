@@ -49,6 +49,7 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "DARKSOULSTWO", "stage_darksoulstwo.input", "1100", "toforestthree"},
     {kTemplate, "DARKSOULSTHREE", "stage_darksoulsthree.input", "1400", "toforestthreea"},
     {kTemplate, "UNDERGROUNDONE", "stage_undergroundone.input", "2670", "togroundtwo"},
+    {kTemplate, "UNDERGROUNDTWO", "stage_undergroundtwo.input", "1220", "togroundthree"},
     {kTemplate, "UNDERGROUNDTHREE", "stage_undergroundthree.input", "1700", "togroundboss"},
     {kTemplate, "CITYOFLIGHTBOSS", "boss_cityoflight.input", "1260", "tosandsone"},
     {kTemplate, "BRIMSTONEBOSS", "boss_brimstone.input", "1520", "toheightsone"},
@@ -72,6 +73,7 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "DARKSOULSTWO", "stage_darksoulstwo_pad.input", "1100", "toforestthree"},
     {kGamepad, "DARKSOULSTHREE", "stage_darksoulsthree_pad.input", "1400", "toforestthreea"},
     {kGamepad, "UNDERGROUNDONE", "stage_undergroundone_pad.input", "2910", "togroundtwo"},
+    {kGamepad, "UNDERGROUNDTWO", "stage_undergroundtwo_pad.input", "1340", "togroundthree"},
     {kGamepad, "UNDERGROUNDTHREE", "stage_undergroundthree_pad.input", "1940", "togroundboss"},
 
     // The joystick generation.
@@ -86,6 +88,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "DARKSOULSTWO", "stage_darksoulstwo_joy.input", "1100", "toforestthree"},
     {kJoystick, "DARKSOULSTHREE", "stage_darksoulsthree_joy.input", "1400", "toforestthreea"},
     {kJoystick, "UNDERGROUNDONE", "stage_undergroundone_joy.input", "2940", "togroundtwo"},
+    {kJoystick, "UNDERGROUNDTWO", "stage_undergroundtwo_joy.input", "1340", "togroundthree"},
     {kJoystick, "UNDERGROUNDTHREE", "stage_undergroundthree_joy.input", "1940", "togroundboss"},
 
     // The last family.
@@ -101,6 +104,7 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "DARKSOULSTWO", "stage_darksoulstwo_last.input", "1100", "toforestthree"},
     {kLastFamily, "DARKSOULSTHREE", "stage_darksoulsthree_last.input", "1400", "toforestthreea"},
     {kLastFamily, "UNDERGROUNDONE", "stage_undergroundone_last.input", "2670", "togroundtwo"},
+    {kLastFamily, "UNDERGROUNDTWO", "stage_undergroundtwo_last.input", "1220", "togroundthree"},
     {kLastFamily, "UNDERGROUNDTHREE", "stage_undergroundthree_last.input", "1700", "togroundboss"},
 
 };
