@@ -50,7 +50,7 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "DARKSOULSTHREE", "stage_darksoulsthree.input", "1400", "toforestthreea"},
     {kTemplate, "UNDERGROUNDONE", "stage_undergroundone.input", "2670", "togroundtwo"},
     {kTemplate, "UNDERGROUNDTWO", "stage_undergroundtwo.input", "1220", "togroundthree"},
-    {kTemplate, "UNDERGROUNDTHREE", "stage_undergroundthree.input", "1700", "togroundboss"},
+    {kTemplate, "UNDERGROUNDTHREE", "stage_undergroundthree.input", "1620", "togroundboss"},
     {kTemplate, "CITYOFLIGHTBOSS", "boss_cityoflight.input", "1260", "tosandsone"},
     {kTemplate, "BRIMSTONEBOSS", "boss_brimstone.input", "1520", "toheightsone"},
     {kTemplate, "HEIGHTSBOSS", "boss_heights.input", "940", "toemeraldone"},
@@ -74,7 +74,7 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "DARKSOULSTHREE", "stage_darksoulsthree_pad.input", "1400", "toforestthreea"},
     {kGamepad, "UNDERGROUNDONE", "stage_undergroundone_pad.input", "2910", "togroundtwo"},
     {kGamepad, "UNDERGROUNDTWO", "stage_undergroundtwo_pad.input", "1340", "togroundthree"},
-    {kGamepad, "UNDERGROUNDTHREE", "stage_undergroundthree_pad.input", "1940", "togroundboss"},
+    {kGamepad, "UNDERGROUNDTHREE", "stage_undergroundthree_pad.input", "1840", "togroundboss"},
 
     // The joystick generation.
     {kJoystick, "WARHAMMERONE", "stage_warhammerone_joy.input", "900", "towarhammertwo"},
@@ -89,7 +89,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "DARKSOULSTHREE", "stage_darksoulsthree_joy.input", "1400", "toforestthreea"},
     {kJoystick, "UNDERGROUNDONE", "stage_undergroundone_joy.input", "2940", "togroundtwo"},
     {kJoystick, "UNDERGROUNDTWO", "stage_undergroundtwo_joy.input", "1340", "togroundthree"},
-    {kJoystick, "UNDERGROUNDTHREE", "stage_undergroundthree_joy.input", "1940", "togroundboss"},
+    {kJoystick, "UNDERGROUNDTHREE", "stage_undergroundthree_joy.input", "1840", "togroundboss"},
 
     // The last family.
     {kLastFamily, "WARHAMMERONE", "stage_warhammerone_last.input", "780", "towarhammertwo"},
@@ -105,7 +105,7 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "DARKSOULSTHREE", "stage_darksoulsthree_last.input", "1400", "toforestthreea"},
     {kLastFamily, "UNDERGROUNDONE", "stage_undergroundone_last.input", "2670", "togroundtwo"},
     {kLastFamily, "UNDERGROUNDTWO", "stage_undergroundtwo_last.input", "1220", "togroundthree"},
-    {kLastFamily, "UNDERGROUNDTHREE", "stage_undergroundthree_last.input", "1700", "togroundboss"},
+    {kLastFamily, "UNDERGROUNDTHREE", "stage_undergroundthree_last.input", "1620", "togroundboss"},
 
 };
 
