@@ -43,6 +43,8 @@ const Stage kStages[] = {
     {"DARKSOULSTWO", T::TOFORESTTHREE, T::FORESTMUS, T::LEV12LOGOHOME},
     {"DARKSOULSTHREE", T::TOFORESTBOSS, T::FORESTMUS, T::LEV13LOGOHOME},
     {"WATERFRONTTWO", T::TOWATERTHREE, T::ZEOSEKMUS, T::LEV42LOGOWATERFRONT},
+    {"WATERFRONTTHREE", T::TOWATERBOSS, T::ZEOSEKMUS, T::LEV43LOGOWATERFRONT},
+    {"WATERFRONTONE", T::TOWATERTWO, T::ZEOSEKMUS, T::LEV41LOGOWATERFRONT},
     {"LANDOFCOLDWATERTWO", T::TOICETHREE, T::ICEMUS, T::LEV92COLDWATER},
     {"UNDERGROUNDONE", T::TOGROUNDTWO, T::ICEMUS, T::LEV61UNDERGOUND},
     {"UNDERGROUNDTWO", T::TOGROUNDTHREE, T::ICEMUS, T::LEV62UNDERGROUND},
@@ -171,6 +173,36 @@ TEST(StageRooms, EachStageHoldsTheTypesItsLandSetsInIt) {
 
 // A fighter, foe, boss or pickup inside solid ground could never be reached
 // or would be thrown out of it.
+// Each boss room shows the boss's name twice: its loader title low on the
+// first screen, and the boss title in the middle of the view.
+TEST(StageRooms, EachBossRoomHoldsItsLoaderAndBossTitles) {
+    struct BossTitles {
+        const char* room;
+        TypeId loader, title;
+    };
+    const BossTitles rooms[] = {
+        {"DARKSOULSBOSS", T::FORESTLOADERLOGO, T::LEV1DARKRIDER},
+        {"CITYOFLIGHTBOSS", T::CITYLOADERLOGO, T::LEV2MANBLUEFIRELOGO},
+        {"SANDSBOSS", T::SANDSLOADERLOGO, T::LEV3WINDGODLOGO},
+        {"WATERFRONTBOSS", T::WATERFRONTLOADERLOGO, T::LEV4BEASTOFTHESEA},
+        {"RIVERBOSS", T::CRIMSONSKULLLOADERLOGO, T::LEV5CRIMSONSKULL},
+        {"CREEPERSBOSS", T::THECREEPERLOADER, T::LEV6CREEPERS},
+        {"BRIMSTONEBOSS", T::DUNGEONBEASTLODERLOGO, T::LEV7DUNGEONBEAST},
+        {"HEIGHTSBOSS", T::BLINDEICEMANLOADERLOGO, T::LEV8BLINDICEMAN},
+        {"EMERALDBOSS", T::ANCIENTEMPERORLOADERLOGO, T::LEVANCIENTEMPEROR},
+        {"LANDOFCOLDWATERBOSS", T::DEMONFROSTLOADERLOGO, T::LEV9DEMONFROST},
+    };
+    const ShippedRooms shipped;
+    for (const BossTitles& b : rooms) {
+        SCOPED_TRACE(b.room);
+        const eng::RoomDef* r = shipped.rooms.get(b.room);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(placed_count(*r, b.loader), 1);
+        EXPECT_EQ(placed_count(*r, b.title), 1);
+        EXPECT_EQ(placed_count(*r, T::LOGODESTROY), 1);
+    }
+}
+
 TEST(StageRooms, NothingStandsInsideSolidGround) {
     const ShippedRooms shipped;
     for (const std::string& name : shipped.rooms.names()) {
