@@ -1073,6 +1073,10 @@
     X(bgriversky, 640, 480, sky, kRiverSky)                            \
     X(bgrivercrags, 640, 480, mountains, kRiverCrags)                  \
     X(bgriverbanks, 640, 480, hills, kRiverBanks)                      \
+    /* the Underground: a dark vault, rock spires, walls */            \
+    X(bgundervault, 640, 480, night, kUnderVault)                      \
+    X(bgunderrock, 640, 480, mountains, kUnderRock)                    \
+    X(bgundercrypt, 640, 480, cave, kUnderCrypt)                       \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, forest, kBackBlood)                             \

@@ -67,6 +67,9 @@ inline constexpr int kHeightsNear = 8421504;     // the grey foothills
 inline constexpr int kRiverSky = 1976490;        // blood red
 inline constexpr int kRiverCrags = 1973850;      // maroon
 inline constexpr int kRiverBanks = 1184828;      // dark marsh
+inline constexpr int kUnderVault = 1315860;      // the dark above the caverns
+inline constexpr int kUnderRock = 3947568;       // far rock
+inline constexpr int kUnderCrypt = 2631720;      // near cavern walls
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

@@ -40,6 +40,9 @@ constexpr CheckpointPlace kPlaces[] = {
     {"RIVERONE", 6864, 860},
     {"RIVERTWO", 6416, 1116},
     {"RIVERTHREE", 6160, 1372},
+    {"UNDERGROUNDTHREE", 6420, 860},
+    {"UNDERGROUNDONE", 2256, 3964},
+    {"UNDERGROUNDTWO", 3984, 1852},
 };
 // clang-format on
 

@@ -37,6 +37,9 @@ const Place kPlaces[] = {
     {"RIVERONE", 6864, 860},
     {"RIVERTWO", 6416, 1116},
     {"RIVERTHREE", 6160, 1372},
+    {"UNDERGROUNDTHREE", 6420, 860},
+    {"UNDERGROUNDONE", 2256, 3964},
+    {"UNDERGROUNDTWO", 3984, 1852},
 };
 // clang-format on
 

@@ -48,6 +48,9 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "WATERFRONTTWO", "stage_waterfronttwo.input", "2585", "towaterthree"},
     {kTemplate, "DARKSOULSTWO", "stage_darksoulstwo.input", "1100", "toforestthree"},
     {kTemplate, "DARKSOULSTHREE", "stage_darksoulsthree.input", "1400", "toforestthreea"},
+    {kTemplate, "UNDERGROUNDONE", "stage_undergroundone.input", "2670", "togroundtwo"},
+    {kTemplate, "UNDERGROUNDTWO", "stage_undergroundtwo.input", "1220", "togroundthree"},
+    {kTemplate, "UNDERGROUNDTHREE", "stage_undergroundthree.input", "1620", "togroundboss"},
     {kTemplate, "CITYOFLIGHTBOSS", "boss_cityoflight.input", "1260", "tosandsone"},
     {kTemplate, "BRIMSTONEBOSS", "boss_brimstone.input", "1520", "toheightsone"},
     {kTemplate, "HEIGHTSBOSS", "boss_heights.input", "940", "toemeraldone"},
@@ -79,6 +82,9 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "DARKWATERSONE", "stage_darkwatersone_pad.input", "1000", "todungeonone"},
     {kGamepad, "BRIMSTONEONE", "stage_brimstoneone_pad.input", "1100", "todungeontwo"},
     {kGamepad, "HEIGHTSONE", "stage_heightsone_pad.input", "1100", "toheightstwo"},
+    {kGamepad, "UNDERGROUNDONE", "stage_undergroundone_pad.input", "2910", "togroundtwo"},
+    {kGamepad, "UNDERGROUNDTWO", "stage_undergroundtwo_pad.input", "1340", "togroundthree"},
+    {kGamepad, "UNDERGROUNDTHREE", "stage_undergroundthree_pad.input", "1840", "togroundboss"},
 
     // The joystick generation.
     {kJoystick, "WARHAMMERONE", "stage_warhammerone_joy.input", "900", "towarhammertwo"},
@@ -96,6 +102,9 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "DARKWATERSONE", "stage_darkwatersone_joy.input", "1000", "todungeonone"},
     {kJoystick, "BRIMSTONEONE", "stage_brimstoneone_joy.input", "1100", "todungeontwo"},
     {kJoystick, "HEIGHTSONE", "stage_heightsone_joy.input", "1100", "toheightstwo"},
+    {kJoystick, "UNDERGROUNDONE", "stage_undergroundone_joy.input", "2940", "togroundtwo"},
+    {kJoystick, "UNDERGROUNDTWO", "stage_undergroundtwo_joy.input", "1340", "togroundthree"},
+    {kJoystick, "UNDERGROUNDTHREE", "stage_undergroundthree_joy.input", "1840", "togroundboss"},
 
     // The last family.
     {kLastFamily, "WARHAMMERONE", "stage_warhammerone_last.input", "780", "towarhammertwo"},
@@ -133,6 +142,9 @@ const std::vector<StageRun> kRuns = {
     // nothing (its row's flag is the road's own).
     {kTemplate, "RUVIDOZATHRONE", "boss_finale.input", "2950", "toworldeater"},
     {kTemplate, "WORLDEATER", "boss_worldeater.input", "1400", "todarkboss", {"todarkboss=1"}},
+    {kLastFamily, "UNDERGROUNDONE", "stage_undergroundone_last.input", "2670", "togroundtwo"},
+    {kLastFamily, "UNDERGROUNDTWO", "stage_undergroundtwo_last.input", "1220", "togroundthree"},
+    {kLastFamily, "UNDERGROUNDTHREE", "stage_undergroundthree_last.input", "1620", "togroundboss"},
 
 };
 
