@@ -1005,6 +1005,10 @@
     X(bgcoldsky, 640, 480, sky, kColdSky)                              \
     X(bgcoldmountains, 640, 480, mountains, kColdMountains)            \
     X(bgcoldsea, 640, 480, sea, kColdSea)                              \
+    /* the Sacred Gods: a golden sky, pale peaks, the sacred groves */ \
+    X(bggodssky, 640, 480, sky, kGodsSky)                              \
+    X(bggodspeaks, 640, 480, mountains, kGodsPeaks)                    \
+    X(bggodshills, 640, 480, hills, kGodsHills)                        \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, plain, kBackBlood)                              \

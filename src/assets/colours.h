@@ -54,6 +54,9 @@ inline constexpr int kParadiseCliffs = 6589610;  // sandstone
 inline constexpr int kColdSky = 14795685;
 inline constexpr int kColdMountains = 15453625;  // snowy
 inline constexpr int kColdSea = 9858620;         // icy
+inline constexpr int kGodsSky = 16247472;        // a golden morning
+inline constexpr int kGodsPeaks = 14732508;      // pale holy peaks
+inline constexpr int kGodsHills = 7454816;       // the sacred groves
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

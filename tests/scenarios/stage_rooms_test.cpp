@@ -44,6 +44,20 @@ const Stage kStages[] = {
     {"DARKSOULSTHREE", T::TOFORESTBOSS, T::FORESTMUS, T::LEV13LOGOHOME},
     {"WATERFRONTTWO", T::TOWATERTHREE, T::ZEOSEKMUS, T::LEV42LOGOWATERFRONT},
     {"LANDOFCOLDWATERTWO", T::TOICETHREE, T::ICEMUS, T::LEV92COLDWATER},
+    // The Sacred Gods have no stage titles.
+    {"GODSONE", T::TOGODSTWO, T::ZEOSEKMUS, eng::kNoType},
+};
+
+// The types each stage of the road is built to show: every one stands in it.
+struct Listed {
+    const char* room;
+    std::vector<TypeId> types;
+};
+
+const Listed kListed[] = {
+    {"GODSONE",
+     {T::SACREDBACK, T::ONEWAYPLATFORM, T::WHITEPUFFYONE, T::WHITEPUFFYTWO, T::CLIMBABLE,
+      T::ELEPHANTGODD, T::MYSTICLION, T::BLUEGOD, T::DOVEFLYCREATE}},
 };
 
 struct Box {
@@ -122,8 +136,14 @@ TEST(StageRooms, EachStageHoldsWhatItsPlayNeeds) {
         const eng::RoomDef* r = shipped.rooms.get(s.room);
         ASSERT_NE(r, nullptr);
         for (TypeId t : {TypeId{T::PLAYERDUMMY}, TypeId{T::HEALTHSELECT}, TypeId{T::OPENMENU},
-                         TypeId{T::FLAGRED}, s.music, s.title, TypeId{T::LOGODESTROY}})
+                         TypeId{T::FLAGRED}, s.music})
             EXPECT_EQ(placed_count(*r, t), 1) << shipped.h.world.types().name(t);
+        // A stage without a title has no remover either.
+        const int titled = s.title == eng::kNoType ? 0 : 1;
+        if (titled) {
+            EXPECT_EQ(placed_count(*r, s.title), 1);
+        }
+        EXPECT_EQ(placed_count(*r, T::LOGODESTROY), titled);
         EXPECT_GE(placed_count(*r, s.exit), 1);
         for (int v : {0, 1}) {
             EXPECT_TRUE(r->views[v].view.defined) << v;
@@ -135,6 +155,17 @@ TEST(StageRooms, EachStageHoldsWhatItsPlayNeeds) {
             EXPECT_FALSE(r->layers[l].visible) << l;
             EXPECT_EQ(r->layers[l].background, Bg::bgrelicflash) << l;
         }
+    }
+}
+
+TEST(StageRooms, EachStageHoldsTheTypesItIsBuiltToShow) {
+    const ShippedRooms shipped;
+    for (const Listed& l : kListed) {
+        SCOPED_TRACE(l.room);
+        const eng::RoomDef* r = shipped.rooms.get(l.room);
+        ASSERT_NE(r, nullptr);
+        for (TypeId t : l.types)
+            EXPECT_GE(placed_count(*r, t), 1) << shipped.h.world.types().name(t);
     }
 }
 

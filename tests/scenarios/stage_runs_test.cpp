@@ -95,6 +95,12 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "DARKSOULSTWO", "stage_darksoulstwo_last.input", "1100", "toforestthree"},
     {kLastFamily, "DARKSOULSTHREE", "stage_darksoulsthree_last.input", "1400", "toforestthreea"},
 
+    // The Sacred Gods.
+    {kTemplate, "GODSONE", "stage_godsone.input", "790", "togodstwo"},
+    {kGamepad, "GODSONE", "stage_godsone_pad.input", "790", "togodstwo"},
+    {kJoystick, "GODSONE", "stage_godsone_joy.input", "630", "togodstwo"},
+    {kLastFamily, "GODSONE", "stage_godsone_last.input", "790", "togodstwo"},
+
 };
 
 nlohmann::json play(const StageRun& r) {
