@@ -46,6 +46,7 @@ const Stage kStages[] = {
     {"LANDOFCOLDWATERTWO", T::TOICETHREE, T::ICEMUS, T::LEV92COLDWATER},
     // The Sacred Gods have no stage titles.
     {"GODSONE", T::TOGODSTWO, T::ZEOSEKMUS, eng::kNoType},
+    {"GODSTWO", T::TOWATERTWO, T::ZEOSEKMUS, eng::kNoType},
 };
 
 // The types each stage of the road is built to show: every one stands in it.
@@ -58,6 +59,9 @@ const Listed kListed[] = {
     {"GODSONE",
      {T::SACREDBACK, T::ONEWAYPLATFORM, T::WHITEPUFFYONE, T::WHITEPUFFYTWO, T::CLIMBABLE,
       T::ELEPHANTGODD, T::MYSTICLION, T::BLUEGOD, T::DOVEFLYCREATE}},
+    {"GODSTWO",
+     {T::GODWATERS, T::WATERICEE, T::ROCBLU, T::PILLARRUBBY, T::VINE, T::TREEGODD, T::WINDGOD,
+      T::GORILLAGOD, T::TOGODSCUT}},
 };
 
 struct Box {

@@ -30,10 +30,11 @@ const Family kLastFamily{"last family", "36", "0"};  // GHOSTMAN on the keys
 struct StageRun {
     Family family;
     const char* room;
-    const char* input;                   // tests/fixtures/
-    const char* frames;                  // the run's length: the map is reached before its end
-    const char* flag;                    // what the run opens on the map
-    std::vector<const char*> sets = {};  // further --set NAME=VALUE
+    const char* input;                    // tests/fixtures/
+    const char* frames;                   // the run's length: the map is reached before its end
+    const char* flag;                     // what the run opens on the map
+    std::vector<const char*> sets = {};   // further --set NAME=VALUE
+    std::vector<const char*> unset = {};  // flags the run must leave at 0
 };
 
 // One row a fighter and room: family, room, script, frames, flag[, {further sets}].
@@ -100,6 +101,11 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "GODSONE", "stage_godsone_pad.input", "790", "togodstwo"},
     {kJoystick, "GODSONE", "stage_godsone_joy.input", "630", "togodstwo"},
     {kLastFamily, "GODSONE", "stage_godsone_last.input", "790", "togodstwo"},
+    // The second stage's road passes the marked vine up to the gods' scene.
+    {kTemplate, "GODSTWO", "stage_godstwo.input", "1185", "towatertwo", {}, {"togodsscene"}},
+    {kGamepad, "GODSTWO", "stage_godstwo_pad.input", "1055", "towatertwo", {}, {"togodsscene"}},
+    {kJoystick, "GODSTWO", "stage_godstwo_joy.input", "1200", "towatertwo", {}, {"togodsscene"}},
+    {kLastFamily, "GODSTWO", "stage_godstwo_last.input", "970", "towatertwo", {}, {"togodsscene"}},
 
 };
 
@@ -131,6 +137,7 @@ TEST_P(StageRuns, TheScriptPlaysItsRoomToTheMapWithoutLosingALife) {
     const nlohmann::json end = play(r);
     EXPECT_EQ(end["room"], "LANDSOFOSKARA");
     EXPECT_EQ(end["globals"][r.flag], 1);
+    for (const char* flag : r.unset) EXPECT_EQ(end["globals"][flag], 0) << flag;
     EXPECT_EQ(end["lives"], 5);
 }
 
@@ -142,5 +149,16 @@ std::string run_name(const ::testing::TestParamInfo<StageRun>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, StageRuns, ::testing::ValuesIn(kRuns), run_name);
+
+// The side path of the gods' second stage: up the marked vine behind the
+// altar to the way to the gods' scene, which sets the scene's flag and not
+// the island's.
+TEST(StageSidePaths, TheMarkedVineBehindTheAltarLeadsToTheGodsScene) {
+    const nlohmann::json end =
+        play({kTemplate, "GODSTWO", "stage_godstwo_vine.input", "1130", "togodsscene"});
+    EXPECT_EQ(end["globals"]["togodsscene"], 1);
+    EXPECT_EQ(end["globals"]["towatertwo"], 0);
+    EXPECT_EQ(end["lives"], 5);
+}
 
 }  // namespace

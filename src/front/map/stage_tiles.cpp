@@ -41,7 +41,7 @@ constexpr StageTile kStages[] = {
     {T::GREYBOSSFIERY, T::BOSSFIERY, &GameState::tofieryboss, T::INDUSTRIALBOSSDESCRIBE,
      "CITYOFLIGHTBOSS", 0, true},
     {T::GREYONEGODS, T::ONEGODS, &GameState::togodsone, T::GODSONEDESCRIBE, "GODSONE", 8, false},
-    {T::GREYTWOGODS, T::TWOGODS, &GameState::togodstwo, T::GODSTWODESCRIBE, "", 8, false},
+    {T::GREYTWOGODS, T::TWOGODS, &GameState::togodstwo, T::GODSTWODESCRIBE, "GODSTWO", 8, false},
     {T::GREYTHREEGODS, T::THREEGODS, &GameState::togodsthree, T::GODSTHREEDESCRIBE, "", 8, false},
     {T::GREYONESANDS, T::ONESANDS, &GameState::tosandsone, T::SANDSONEDESCRIBE, "", 8, false},
     {T::GREYTWOSANDS, T::TWOSANDS, &GameState::tosandstwo, T::SANDSTWODESCRIBE, "", 8, false},
