@@ -25,7 +25,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"WARHAMMERTWO", 9420, 860},   {"WARHAMMERTHREE", 10340, 860},     {"DARKSOULSONE", 8164, 860},
     {"WATERFRONTTWO", 5320, 7380}, {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
     {"DARKSOULSTWO", 4336, 860},   {"DARKSOULSTHREE", 4368, 860},      {"GODSONE", 4368, 860},
-    {"GODSTWO", 6416, 1244},
+    {"GODSTWO", 6416, 1244},       {"GODSTHREE", 3216, 1116},
 };
 
 // The room's number in kPlaces, 0 for a room without a place.

@@ -102,7 +102,7 @@ TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
         ++named;
         EXPECT_TRUE(fs::exists(rooms / (std::string(t.room) + ".tmj"))) << t.room;
     }
-    EXPECT_EQ(named, 21);
+    EXPECT_EQ(named, 22);
     EXPECT_EQ(tile_of(T::ONEWARHAMMER).room, "WARHAMMERONE");
     EXPECT_EQ(tile_of(T::BOSSWARHAMMER).room, "WARHAMMERBOSS");
     EXPECT_EQ(tile_of(T::TWOFOREST).room, "DARKSOULSTWO");
@@ -120,6 +120,7 @@ TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
     EXPECT_EQ(tile_of(T::BOSSCREEPERS).room, "CREEPERSBOSS");
     EXPECT_EQ(tile_of(T::ONEGODS).room, "GODSONE");
     EXPECT_EQ(tile_of(T::TWOGODS).room, "GODSTWO");
+    EXPECT_EQ(tile_of(T::THREEGODS).room, "GODSTHREE");
 }
 
 // A map room built in code: open or locked tiles, the cursor and bound

@@ -47,6 +47,7 @@ const Stage kStages[] = {
     // The Sacred Gods have no stage titles.
     {"GODSONE", T::TOGODSTWO, T::ZEOSEKMUS, eng::kNoType},
     {"GODSTWO", T::TOWATERTWO, T::ZEOSEKMUS, eng::kNoType},
+    {"GODSTHREE", T::TOGODSCUT, T::ZEOSEKMUS, eng::kNoType},
 };
 
 // The types each stage of the road is built to show: every one stands in it.
@@ -62,6 +63,9 @@ const Listed kListed[] = {
     {"GODSTWO",
      {T::GODWATERS, T::WATERICEE, T::ROCBLU, T::PILLARRUBBY, T::VINE, T::TREEGODD, T::WINDGOD,
       T::GORILLAGOD, T::TOGODSCUT}},
+    {"GODSTHREE",
+     {T::GODWATERS, T::MOVINGFLOOR, T::BLUEGOD, T::TREEGODD, T::WINDGOD, T::MYSTICLION,
+      T::ELEPHANTGODD, T::GORILLAGOD}},
 };
 
 struct Box {
