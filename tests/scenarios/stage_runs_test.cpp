@@ -102,10 +102,10 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "DARKSOULSTHREE", "stage_darksoulsthree_last.input", "1400", "toforestthreea"},
 
     // The Sacred Gods.
-    {kTemplate, "GODSONE", "stage_godsone.input", "790", "togodstwo"},
-    {kGamepad, "GODSONE", "stage_godsone_pad.input", "790", "togodstwo"},
-    {kJoystick, "GODSONE", "stage_godsone_joy.input", "630", "togodstwo"},
-    {kLastFamily, "GODSONE", "stage_godsone_last.input", "790", "togodstwo"},
+    {kTemplate, "GODSONE", "stage_godsone.input", "850", "togodstwo"},
+    {kGamepad, "GODSONE", "stage_godsone_pad.input", "850", "togodstwo"},
+    {kJoystick, "GODSONE", "stage_godsone_joy.input", "806", "togodstwo"},
+    {kLastFamily, "GODSONE", "stage_godsone_last.input", "846", "togodstwo"},
     // The second stage's road passes the marked vine up to the gods' scene.
     {kTemplate, "GODSTWO", "stage_godstwo.input", "1185", "towatertwo", {}, {"togodsscene"}},
     {kGamepad, "GODSTWO", "stage_godstwo_pad.input", "1055", "towatertwo", {}, {"togodsscene"}},
