@@ -1077,6 +1077,10 @@
     X(bgundervault, 640, 480, night, kUnderVault)                      \
     X(bgunderrock, 640, 480, mountains, kUnderRock)                    \
     X(bgundercrypt, 640, 480, cave, kUnderCrypt)                       \
+    /* the Sacred Gods: a golden sky, pale peaks, the sacred groves */ \
+    X(bggodssky, 640, 480, sky, kGodsSky)                              \
+    X(bggodspeaks, 640, 480, mountains, kGodsPeaks)                    \
+    X(bggodshills, 640, 480, hills, kGodsHills)                        \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, forest, kBackBlood)                             \

@@ -70,6 +70,9 @@ inline constexpr int kRiverBanks = 1184828;      // dark marsh
 inline constexpr int kUnderVault = 1315860;      // the dark above the caverns
 inline constexpr int kUnderRock = 3947568;       // far rock
 inline constexpr int kUnderCrypt = 2631720;      // near cavern walls
+inline constexpr int kGodsSky = 16247472;        // a golden morning
+inline constexpr int kGodsPeaks = 14732508;      // pale holy peaks
+inline constexpr int kGodsHills = 7454816;       // the sacred groves
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

@@ -40,6 +40,9 @@ const Place kPlaces[] = {
     {"UNDERGROUNDTHREE", 6420, 860},
     {"UNDERGROUNDONE", 2256, 3964},
     {"UNDERGROUNDTWO", 3984, 1852},
+    {"GODSONE", 4368, 860},
+    {"GODSTWO", 6416, 1244},
+    {"GODSTHREE", 3216, 1116},
 };
 // clang-format on
 

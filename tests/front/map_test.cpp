@@ -121,6 +121,9 @@ TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
     EXPECT_EQ(tile_of(T::TWORIVER).room, "RIVERTWO");
     EXPECT_EQ(tile_of(T::THREERIVER).room, "RIVERTHREE");
     EXPECT_EQ(tile_of(T::BOSSDARKNESS).room, "RUVIDOZATHRONE");
+    EXPECT_EQ(tile_of(T::ONEGODS).room, "GODSONE");
+    EXPECT_EQ(tile_of(T::TWOGODS).room, "GODSTWO");
+    EXPECT_EQ(tile_of(T::THREEGODS).room, "GODSTHREE");
 }
 
 // A map room built in code: open or locked tiles, the cursor and bound

@@ -1,7 +1,8 @@
 // Every stage and boss room played by a script with one fighter of each body
 // family that the select offers, on the scheme that fighter plays, from the
 // room's start to the world map: a stage through its exit, a boss room
-// through the boss's death. The run must lose no life on the way.
+// through the boss's death (a stage whose exit leads to a room not built yet:
+// up to the exit). The run must lose no life on the way.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -30,13 +31,18 @@ const Family kLastFamily{"last family", "36", "0"};  // GHOSTMAN on the keys
 struct StageRun {
     Family family;
     const char* room;
-    const char* input;                   // tests/fixtures/
-    const char* frames;                  // the run's length: the map is reached before its end
-    const char* flag;                    // what the run opens on the map
-    std::vector<const char*> sets = {};  // further --set NAME=VALUE
+    const char* input;                    // tests/fixtures/
+    const char* frames;                   // the run's length: the map is reached before its end
+    const char* flag;                     // what the run opens on the map
+    std::vector<const char*> sets = {};   // further --set NAME=VALUE
+    std::vector<const char*> unset = {};  // flags the run must leave at 0
+    // Where the exit leads; an exit whose room the game lacks sets its flag
+    // and leaves the fighter in the stage.
+    const char* ends_in = "LANDSOFOSKARA";
 };
 
-// One row a fighter and room: family, room, script, frames, flag[, {further sets}].
+// One row a fighter and room: family, room, script, frames, flag[, {further sets}, {flags
+// left at 0}, the room it ends in].
 const std::vector<StageRun> kRuns = {
     {kTemplate, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo.input", "1890", "toicethree"},
     {kTemplate, "DARKSOULSONE", "stage_darksoulsone.input", "1860", "toforesttwo"},
@@ -146,6 +152,36 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "UNDERGROUNDTWO", "stage_undergroundtwo_last.input", "1220", "togroundthree"},
     {kLastFamily, "UNDERGROUNDTHREE", "stage_undergroundthree_last.input", "1620", "togroundboss"},
 
+    // The Sacred Gods.
+    {kTemplate, "GODSONE", "stage_godsone.input", "850", "togodstwo"},
+    {kGamepad, "GODSONE", "stage_godsone_pad.input", "850", "togodstwo"},
+    {kJoystick, "GODSONE", "stage_godsone_joy.input", "806", "togodstwo"},
+    {kLastFamily, "GODSONE", "stage_godsone_last.input", "846", "togodstwo"},
+    // The second stage's road passes the marked vine up to the gods' scene.
+    {kTemplate, "GODSTWO", "stage_godstwo.input", "1185", "towatertwo", {}, {"togodsscene"}},
+    {kGamepad, "GODSTWO", "stage_godstwo_pad.input", "1055", "towatertwo", {}, {"togodsscene"}},
+    {kJoystick, "GODSTWO", "stage_godstwo_joy.input", "1200", "towatertwo", {}, {"togodsscene"}},
+    {kLastFamily, "GODSTWO", "stage_godstwo_last.input", "970", "towatertwo", {}, {"togodsscene"}},
+    // The third ends at the way to the gods' scene, a room still to come.
+    {kTemplate, "GODSTHREE", "stage_godsthree.input", "776", "togodsscene", {}, {}, "GODSTHREE"},
+    {kGamepad, "GODSTHREE", "stage_godsthree_pad.input", "768", "togodsscene", {}, {}, "GODSTHREE"},
+    {kJoystick,
+     "GODSTHREE",
+     "stage_godsthree_joy.input",
+     "736",
+     "togodsscene",
+     {},
+     {},
+     "GODSTHREE"},
+    {kLastFamily,
+     "GODSTHREE",
+     "stage_godsthree_last.input",
+     "672",
+     "togodsscene",
+     {},
+     {},
+     "GODSTHREE"},
+
 };
 
 nlohmann::json play(const StageRun& r) {
@@ -174,8 +210,9 @@ class StageRuns : public ::testing::TestWithParam<StageRun> {};
 TEST_P(StageRuns, TheScriptPlaysItsRoomToTheMapWithoutLosingALife) {
     const StageRun& r = GetParam();
     const nlohmann::json end = play(r);
-    EXPECT_EQ(end["room"], "LANDSOFOSKARA");
+    EXPECT_EQ(end["room"], r.ends_in);
     EXPECT_EQ(end["globals"][r.flag], 1);
+    for (const char* flag : r.unset) EXPECT_EQ(end["globals"][flag], 0) << flag;
     EXPECT_EQ(end["lives"], 5);
 }
 
@@ -187,5 +224,16 @@ std::string run_name(const ::testing::TestParamInfo<StageRun>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, StageRuns, ::testing::ValuesIn(kRuns), run_name);
+
+// The side path of the gods' second stage: up the marked vine behind the
+// altar to the way to the gods' scene, which sets the scene's flag and not
+// the island's.
+TEST(StageSidePaths, TheMarkedVineBehindTheAltarLeadsToTheGodsScene) {
+    const nlohmann::json end =
+        play({kTemplate, "GODSTWO", "stage_godstwo_vine.input", "1130", "togodsscene"});
+    EXPECT_EQ(end["globals"]["togodsscene"], 1);
+    EXPECT_EQ(end["globals"]["towatertwo"], 0);
+    EXPECT_EQ(end["lives"], 5);
+}
 
 }  // namespace
