@@ -29,7 +29,8 @@ const TypeId kBonusTiles[] = {T::THREEGODS, T::ONEZEOSEK, T::ONEJUNGLE, T::THREE
                               T::ONECOLDMOON};
 
 // Rooms of the road that no tile names: the boss rooms a boss room leads on to.
-const std::vector<std::string> kRoadRoomsBeyondTiles = {};
+const std::vector<std::string> kRoadRoomsBeyondTiles = {"RUVIDOZAHALL", "RUVIDOZALAST",
+                                                        "WORLDEATER"};
 
 // The pickups and the relics (their groups hold other things besides).
 const char* const kPickupsAndRelics[] = {
@@ -52,8 +53,8 @@ const char* const kMadeByCode[] = {
     "XLBURNTPARTS", "BODYPARTS", "BODYXLPARTS", "WATERSPLASH", "POINTS", "BLOODSPLASH",
     "THOUSPOINTS",
     // explosions and the quake
-    "CONTROLQUAKE", "QUAKES", "EXPLODETOENEMY", "ICETOPLAYER", "EXPLODETOPLAYER",
-    "PURPLEEXPLODETOENEMY", "PURPLEXPLOTOPLAYER", "EXPLODETOALL",
+    "QUAKES", "EXPLODETOENEMY", "ICETOPLAYER", "EXPLODETOPLAYER", "PURPLEEXPLODETOENEMY",
+    "PURPLEXPLOTOPLAYER", "EXPLODETOALL",
     // freezing
     "ICEDPONE", "ICEDPTWO", "ICEBREAKER", "ICEBREAKERPTWO", "ICEBREAKERTONONE",
     // the hands' grabs and the spikes' falls
@@ -95,14 +96,13 @@ const char* const kExempt[] = {
 const char* const kNotYet[] = {
     // the City of Industrial Light
     "BONUSHUNDRED", "COINFIFTY", "COINHUNDRED", "COINTWOHUNDRED", "DARKKBACKK", "LEV21LOGOCITY",
-    "LEV22LOGOCITY", "LEV23LOGOCITY", "FLOORKIND45", "FLOORKIND46", "BOUNCEFLOOR", "ELECTRIC",
-    "FIERYGUARD", "PLASMA", "ZET", "KHAOZ", "FIERYDEMON", "VOLOTO", "DEATHNINJA", "KAMIKAZE",
-    "DRGRIMfire", "KATAKLYSM", "SOLDIERFLYCREATE",
+    "LEV22LOGOCITY", "LEV23LOGOCITY", "FLOORKIND45", "FLOORKIND46", "ELECTRIC", "FIERYGUARD",
+    "PLASMA", "ZET", "KHAOZ", "FIERYDEMON", "VOLOTO", "DEATHNINJA", "KAMIKAZE", "DRGRIMfire",
+    "KATAKLYSM", "SOLDIERFLYCREATE",
     // the Sands of Doom
     "LEV31SANDS", "LEV32SANDS", "LEV33SANDS", "YELLOWCOBRA", "SLAVEMONSTER", "DESERTNINJA",
     "DESERTGREMLIN", "MOLAK", "DESERTFREAK", "URAFATCAMEL", "SNAKES", "REPTILLA",
     // the Sacred Gods
-    "SACREDBACK", "GODWATERS", "MYSTICLION", "DOVEFLYCREATE", "ELEPHANTGODD",
     // the island, the river and the underground
     "STAIRFLOOR",
     // the Darkwaters, Brimstone and the Stone Heights
@@ -115,9 +115,8 @@ const char* const kNotYet[] = {
     "LEVEL103DARKNESS", "ThunderCycleA", "ThunderCycleB", "ThunderCycleC", "EMWARRIOR", "EMRIDER",
     "EMPRIEST", "MANEATER", "GORENRIDER", "HORSEANDMAN", "DARKMANHORSE", "PRIESTHORSEMAN",
     "DARKTARMON",
-    // the finale's titles
-    "LEV10RUVIDOZA", "RUVIDOZALOADERLOGO",
-    // the relics of the stages
+    // the finale's boss title
+    "LEV10RUVIDOZA",  // the relics of the stages
     "GETAGHASTLY", "GETEMERALDKING", "STAFFOUREK", "SENTRYSABRE", "CMOON", "MOONBOUNCE"};
 
 // The names of the stage and enemy groups of tools/types.txt.
