@@ -92,6 +92,18 @@ std::vector<eng::BackgroundInfo::Line> picture_lines(Bg::Id id) {
             {5, 40, 390, "Your own tracks: put the MP3 files in the game's music folder"},
             {5, 40, 406, "(see the README), then click RETRO MUSIC.  EXIT or Escape: title."},
         };
+    if (id == Bg::bggallery)
+        return {
+            {4, 20, 20, "PORTRAITS"},
+            {5, 20, 60, "Player one: the stick or"},
+            {5, 20, 76, "the arrows choose a cell;"},
+            {5, 20, 92, "button 1, Z or Enter shows"},
+            {5, 20, 108, "its portrait, button 2, X"},
+            {5, 20, 124, "or Shift the other costume."},
+            {5, 20, 148, "Player two: the second pad."},
+            {5, 20, 172, "Escape or button 4 (V):"},
+            {5, 20, 188, "back."},
+        };
     if (id != Bg::INTROBUTT) return {};
     return {
         {4, 16, 10, "MENU"},

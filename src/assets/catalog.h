@@ -943,6 +943,34 @@
     X(txtJOYSTICK_OR_KEYBOARD, Text, 416, 56, 1, 0, 0)    \
     X(btnJOYSTICK_BUTTON_1, Button, 260, 28, 1, 0, 0)     \
     X(btnKEYBOARD_ENTER, Button, 220, 28, 1, 0, 0)        \
+    /* --- front end: player two's fighter select --- */  \
+    X(portraitTeshin, Portrait, 48, 48, 1, 0, 0)          \
+    X(portraitSpeedfire, Portrait, 48, 48, 1, 0, 0)       \
+    X(portraitKarthune, Portrait, 48, 48, 1, 0, 0)        \
+    X(selectorgemtwo, Pickup, 16, 16, 1, 0, 0)            \
+    X(btnPLAYER_TWO_BUTTON_1, Button, 260, 28, 1, 0, 0)   \
+    /* --- front end: the large-portrait gallery --- */   \
+    X(xlportrait01, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait02, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait03, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait04, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait05, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait06, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait07, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait08, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait09, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait10, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait11, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait12, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait13, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait14, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait15, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait16, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait17, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait18, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait19, Portrait, 160, 200, 1, 40, 200)       \
+    X(xlportrait20, Portrait, 160, 200, 1, 40, 200)       \
+    X(galleryframe, Tile, 56, 72, 2, 28, 36)              \
     /* --- front end --- */                               \
     X(presentslogo, Text, 320, 64, 1, 160, 32)            \
     /* --- front end: splash, intro, title --- */         \
@@ -1102,11 +1130,17 @@
     /* the extras: cheats and music screens, their help */             \
     X(bgcheats, 640, 480, stars, 0)                                    \
     X(bgsongselect, 640, 480, stars, 0)                                \
-    X(bgmusicsettings, 640, 480, stars, 0)
+    X(bgmusicsettings, 640, 480, stars, 0)                             \
+    /* the large-portrait gallery, its help */                         \
+    X(bggallery, 640, 480, stars, 0)
 
 // Sounds: X(name, length in frames, music).
 #define OSKARA_SOUNDS(X)             \
     X(DISAPPEARSOUND, 20, false)     \
+    /* the fighter selects */        \
+    X(CPUSELECTUP, 8, false)         \
+    X(YEEHAW, 30, false)             \
+    X(NEVERFEAR, 30, false)          \
     /* player core */                \
     X(CPUSELECTDOWN, 8, false)       \
     X(CPUSELECTHIGH, 8, false)       \
@@ -1195,7 +1229,8 @@
     X(SKULLERBOSSDEATH)     \
     X(BATTHROW)             \
     X(RUVIDOZASHOOT)        \
-    X(RUVIDOZAKILLSHOOT)
+    X(RUVIDOZAKILLSHOOT)    \
+    X(FLASHREDBLUE)
 
 // Paths are named here; their points are data, given by the module that
 // owns each path (Catalog::paths.add(Pth::NAME, ...)).

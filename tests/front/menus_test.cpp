@@ -29,7 +29,7 @@ struct Map {
         eng::RoomDef& map = h.room("LANDSOFOSKARA", 640, 480);
         h.place(map, tile, 200, 200);
         h.place(map, T::LEVSELL, 204, 204);
-        h.flow_rooms({"INTRO", "WARRIORSELECT"});
+        h.flow_rooms({"INTRO", "WARRIORSELECT", "WARRIORSELECTTWO"});
         h.g().alllev = cheat ? 1 : 0;
         h.start();
         arm(1);
@@ -66,7 +66,7 @@ struct ButtonCase {
 const ButtonCase kButtons[] = {
     {T::EXITER, "EXIT CURRENT GAME?", "INTRO"},
     {T::FIGHTERSELECT, "GO TO FIGHTER SELECT?", "WARRIORSELECT"},
-    {T::FIGHTERTWOSEL, "GO TO FIGHTER SELECT?", nullptr},
+    {T::FIGHTERTWOSEL, "GO TO FIGHTER SELECT?", "WARRIORSELECTTWO"},
 };
 
 TEST(MenuButtons, TheCursorWithFaceButtonOneLeavesAtOnceButOnlyWhileArmed) {

@@ -172,13 +172,12 @@ TEST(Select, GamepadTilesStoreTheCodeSetJoystickOneAndGoToTheMap) {
     }
 }
 
-TEST(Select, WithTwoPlayersTheGamepadRoadLeadsToPlayerTwosSelectOnceItExists) {
-    for (const bool exists : {false, true}) {
-        Screen s({T::ONEMERCILESSSEL}, exists);
-        s.h.g().twoplayer = 1;
-        run_pick({0, {1}, {}, {}, 0}, s);
-        EXPECT_EQ(s.room(), exists ? game::kTwoPlayerSelectRoom : "LANDSOFOSKARA");
-    }
+TEST(Select, WithTwoPlayersTheGamepadRoadLeadsToPlayerTwosSelect) {
+    Screen s({T::ONEMERCILESSSEL}, true);
+    s.h.g().twoplayer = 1;
+    run_pick({0, {1}, {}, {}, 0}, s);
+    EXPECT_EQ(s.room(), game::kTwoPlayerSelectRoom);
+    EXPECT_EQ(s.h.g().keyjoytwo, 0);  // player two's own button switches it on
 }
 
 TEST(Select, JoystickAndKeyboardTilesStoreTheCodeAndBringUpTheChooser) {
@@ -330,7 +329,7 @@ TEST(Select, TheShippedRoomChoosesThePlayerCountBeforeThePick) {
     h.step(game::kCursorDelay);
     h.devices.pad_face[1] = true;
     h.step(2);
-    EXPECT_EQ(h.world.room_name(), "LANDSOFOSKARA") << "no player-two select yet: the map";
+    EXPECT_EQ(h.world.room_name(), game::kTwoPlayerSelectRoom);
     EXPECT_EQ(h.g().twoplayer, 1);
 }
 

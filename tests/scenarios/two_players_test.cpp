@@ -1,7 +1,7 @@
 // Two players in the first stage: player two comes in with player one and
 // plays on joystick 2 alone, checked in the state dump of a scripted run; and
 // two players on one keyboard from a fresh start, through the select and the
-// map into the stage.
+// map into the stage; and the road of two controllers and a mouse.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,7 +72,7 @@ TEST(TwoPlayers, TwoPlayersOnOneKeyboardFromAFreshStart) {
     const auto at = [](const std::string& frames) {
         const nlohmann::json d = run_script({}, frames, "two_players_road.input");
         EXPECT_EQ(d["room"], "WARHAMMERONE") << frames;
-        EXPECT_EQ(d["globals"]["keyjoytwo"], 1);  // switched on by the pick with two players
+        EXPECT_EQ(d["globals"]["keyjoytwo"], 1);  // switched on by player two's button
         const auto one = of_type(d, "JOSHUA"), two = of_type(d, "MERCILESSTWO");
         EXPECT_EQ(one.size(), 1u) << frames;
         EXPECT_EQ(two.size(), 1u) << frames;
@@ -80,7 +80,7 @@ TEST(TwoPlayers, TwoPlayersOnOneKeyboardFromAFreshStart) {
         return Fighters{one[0]["x"], one[0]["y"], two[0]["x"], two[0]["y"],
                         !of_type(d, "WEAPONphoenixballR").empty()};
     };
-    const Fighters entry = at("829"), walked = at("870"), shooting = at("903"), later = at("960");
+    const Fighters entry = at("913"), walked = at("954"), shooting = at("987"), later = at("1044");
     EXPECT_GT(walked.two_x, entry.two_x + 200);     // player two walked right on the arrows
     EXPECT_EQ(walked.one_x, entry.one_x);           // player one stood
     EXPECT_LT(shooting.two_y, walked.two_y - 100);  // in the air on Z
@@ -111,8 +111,8 @@ TEST(TwoPlayers, PlayerTwoTakesThePowerBoxCoinsAndThePotion) {
                     !of_type(d, "HEALTHPOTION").empty(),
                     !of_type(d, "WEAPONphoenixballR").empty()};
     };
-    const Seen entry = at("829"), boxed = at("845"), shooting = at("852"), jumping = at("868"),
-               end = at("1100");
+    const Seen entry = at("913"), boxed = at("929"), shooting = at("936"), jumping = at("952"),
+               end = at("1184");
     EXPECT_TRUE(entry.box);
     EXPECT_TRUE(entry.potion);
     EXPECT_LT(boxed.two_x, entry.two_x - 80);  // walked left into the box
@@ -123,6 +123,42 @@ TEST(TwoPlayers, PlayerTwoTakesThePowerBoxCoinsAndThePotion) {
     EXPECT_GE(end.coins, 1);  // the coins above the start, shared
     EXPECT_FALSE(end.potion);
     EXPECT_GT(end.two_x, 2700);
+}
+
+// The two-player road with two controllers and a mouse, from a fresh start:
+// "two players" and player one's pad pick, then on player two's select a
+// mouse pick, the second controller's button 1 and the map, and the first
+// stage with both fighters.
+TEST(TwoPlayers, TheRoadThroughPlayerTwosSelectWithTwoControllersAndAMouse) {
+    struct Seen {
+        std::string room;
+        double ptwo, keyjoytwo;
+        bool plate, button, one, two;
+    };
+    const auto at = [](const std::string& frames) {
+        const nlohmann::json d = run_script({}, frames, "two_players_mouse_road.input");
+        return Seen{d["room"],
+                    d["globals"]["ptwo"],
+                    d["globals"]["keyjoytwo"],
+                    !of_type(d, "NAMECHARLIE").empty(),
+                    !of_type(d, "JOYPTWO").empty(),
+                    of_type(d, "MERCILESS").size() == 1,
+                    of_type(d, "CHARLIETWO").size() == 1};
+    };
+    const Seen chosen = at("701");
+    EXPECT_EQ(chosen.room, "WARRIORSELECTTWO");  // straight from the pad's pick
+    const Seen picked = at("721");
+    EXPECT_EQ(picked.room, "WARRIORSELECTTWO");
+    EXPECT_EQ(picked.ptwo, 2);
+    EXPECT_TRUE(picked.plate && picked.button);
+    EXPECT_EQ(picked.keyjoytwo, 0);
+    const Seen map = at("767");
+    EXPECT_EQ(map.room, "LANDSOFOSKARA");
+    EXPECT_EQ(map.keyjoytwo, 1);
+    EXPECT_EQ(map.ptwo, 2);  // the cursor stood off the Merciless tile: button 1 took no pick
+    const Seen stage = at("800");
+    EXPECT_EQ(stage.room, "WARHAMMERONE");
+    EXPECT_TRUE(stage.one && stage.two);
 }
 
 }  // namespace

@@ -76,20 +76,9 @@ void draw_cursor(Self& self) {
     self.set_font(3);
 }
 
-// Both player-one roads lead to player two's select when two play; until
-// the game has that room they lead to the world map, so that no pick is
-// left waiting on a room that never comes. On that road player two's
-// controls are switched on here, as player two's own pick would.
+// Both player-one roads lead to player two's select when two play.
 void leave_select(Self& self) {
-    GameState& g = self.game();
-    if (g.twoplayer != 1) {
-        self.room_goto(kWorldMap);
-    } else if (self.world().rooms().get(kTwoPlayerSelectRoom)) {
-        self.room_goto(kTwoPlayerSelectRoom);
-    } else {
-        g.keyjoytwo = 1;
-        self.room_goto(kWorldMap);
-    }
+    self.room_goto(self.game().twoplayer == 1 ? kTwoPlayerSelectRoom : kWorldMap);
 }
 
 // The first costume whose button is held, or kNoPick.
@@ -207,6 +196,8 @@ void define_select(eng::World& world) {
     define_chooser(types);
     define_plates(types);
     define_hidden_tiles(types);
+    define_select_two(world);
+    define_gallery(world);
 }
 
 }  // namespace game

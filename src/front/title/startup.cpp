@@ -192,9 +192,13 @@ void define_screen_objects(eng::Types& types) {
     types.define(T::MESTART).sprite(Spr::btnSTART).on(left_held, [](Self& self) {
         self.room_goto(self.game().twoplayer == 1 ? kTwoPlayerStartRoom : "LANDSOFOSKARA");
     });
-    types.define(T::MESTARTTWO).sprite(Spr::btnTO_THE_MAP).on(left_held, [](Self& self) {
-        self.room_goto("LANDSOFOSKARA");
-    });
+    // Escape does what a click does, so no player is held on a screen that
+    // waits for a second controller.
+    const auto to_map = [](Self& self) { self.room_goto("LANDSOFOSKARA"); };
+    types.define(T::MESTARTTWO)
+        .sprite(Spr::btnTO_THE_MAP)
+        .on(left_held, to_map)
+        .on_key_pressed(eng::key::Escape, to_map);
 
     const auto move_on = [](Self& self) { self.room_goto(kTimedScreenTarget); };
     types.define(T::TIMER2NEXT)

@@ -8,9 +8,10 @@
 
 namespace game {
 
-// Where the player-count start button leads with two players, and where the
-// timed screen TIMER2NEXT moves on to (docs/frontend.md).
-inline constexpr const char* kTwoPlayerStartRoom = "LANDSOFOSKARA";
+// Where the player-count start button leads with two players (player two's
+// select), and where the timed screen TIMER2NEXT moves on to
+// (docs/frontend.md).
+inline constexpr const char* kTwoPlayerStartRoom = "WARRIORSELECTTWO";
 inline constexpr const char* kTimedScreenTarget = "INTRO";
 
 void define_startup(eng::World& world);

@@ -292,10 +292,8 @@ struct AboutEntry {
     const char* room;
 };
 constexpr AboutEntry kAboutEntries[] = {
-    {"CHEATS", "CHEATS"},
-    {"SONG SELECT", "SONGSELECT"},
-    {"MUSIC SETTINGS", "MUSICSETTINGS"},
-    {"LEGEND", "LEGEND"},
+    {"CHEATS", "CHEATS"}, {"SONG SELECT", "SONGSELECT"},   {"MUSIC SETTINGS", "MUSICSETTINGS"},
+    {"LEGEND", "LEGEND"}, {"PORTRAITS", "PORTRAITSELECT"},
 };
 constexpr int kAboutEntryCount = static_cast<int>(std::size(kAboutEntries));
 constexpr double kAboutEntryTop = 364, kAboutEntryStep = 20;
