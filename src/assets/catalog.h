@@ -1145,7 +1145,6 @@
     X(CPUSELECTDOWN, 8, false)       \
     X(CPUSELECTHIGH, 8, false)       \
     X(PHOEX, 30, false)              \
-    X(YEEHAW, 30, false)             \
     X(CPUMEDOLEY, 30, false)         \
     X(HEEAHH, 30, false)             \
     X(HEEYAH, 30, false)             \

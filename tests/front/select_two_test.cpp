@@ -3,6 +3,7 @@
 // chooser button JOYPTWO.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -458,6 +459,62 @@ TEST(SelectTwo, TheShippedRoomHoldsEveryTileOnceAndLetsOneLeaveWithoutAPick) {
         h.step();
         EXPECT_EQ(h.world.room_name(), "LANDSOFOSKARA");
         EXPECT_EQ(h.g().keyjoytwo, 0);  // player two's controls stay off
+    }
+}
+
+// The hidden fighters of player two's select, unlocked by their cheat flags
+// at room start; the Urek tile stands but takes no pick.
+TEST(SelectTwo, TheCheatFlagsUnlockTheHiddenTilesOfTheShippedRoomAtRoomStart) {
+    struct Case {
+        double GameState::*flag;
+        double value;
+        eng::TypeId unlocked;  // kNoType: every placeholder stays
+    };
+    const Case cases[] = {
+        {nullptr, 0, eng::kNoType},
+        {&GameState::kingo, 1, T::TWOUREKSEL},
+        {&GameState::emking, 1, T::TWOEMERALDSEL},
+        {&GameState::yeehaw, 1, T::TWOELOTESEL},
+        {&GameState::vinchime, 1, T::TWODONVINCHISEL},
+        {&GameState::fenixking, 1, eng::kNoType},  // Cronin has no tile here
+        {&GameState::emking, 2, eng::kNoType},     // only 1 unlocks
+    };
+    const std::map<eng::TypeId, eng::TypeId> placeholder_of{
+        {T::TWOUREKSEL, T::TWOSECRETUREKSEL},
+        {T::TWOEMERALDSEL, T::TWOSECRETEMERALDSEL},
+        {T::TWOELOTESEL, T::TWOSECRETELOTESEL},
+        {T::TWODONVINCHISEL, T::TWOSECRETDONVINCHISEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unlocked);
+        test::GameHarness h;
+        h.load_shipped_rooms();
+        if (c.flag) h.g().*c.flag = c.value;
+        ASSERT_TRUE(h.world.start(game::kTwoPlayerSelectRoom));
+        h.step();
+        int placeholders = 0;
+        for (const eng::TypeId p : game::placeholder_tiles_two()) placeholders += h.count(p);
+        EXPECT_EQ(placeholders, c.unlocked == eng::kNoType ? 4 : 3);
+        int tiles = 0;
+        for (const MouseTile& t : game::mouse_tiles()) tiles += h.count(t.type);
+        const bool picks = c.unlocked != eng::kNoType && c.unlocked != T::TWOUREKSEL;
+        EXPECT_EQ(tiles, picks ? 14 : 13);
+        if (c.unlocked == eng::kNoType) continue;
+        EXPECT_EQ(h.count(placeholder_of.at(c.unlocked)), 0);
+        const eng::Instance* tile = h.first(c.unlocked);
+        ASSERT_NE(tile, nullptr);
+        // A left click on it: a pick like any other tile's, or none on Urek's.
+        h.g().ptwo = -1;
+        h.devices.mouse_in = true;
+        h.devices.mouse_x = tile->x + 24;
+        h.devices.mouse_y = tile->y + 24;
+        h.devices.mouse_left = true;
+        h.step();
+        double want = -1;
+        for (const MouseTile& t : game::mouse_tiles())
+            if (t.type == c.unlocked) want = t.left;
+        EXPECT_EQ(h.g().ptwo, want);
+        EXPECT_EQ(h.count(T::JOYPTWO), picks ? 1 : 0);
     }
 }
 
