@@ -1005,6 +1005,10 @@
     X(bgcoldsky, 640, 480, sky, kColdSky)                              \
     X(bgcoldmountains, 640, 480, mountains, kColdMountains)            \
     X(bgcoldsea, 640, 480, sea, kColdSea)                              \
+    /* the City of Industrial Light: a burning sky, sooty towers */    \
+    X(bgcitysky, 640, 480, sky, kCitySky)                              \
+    X(bgcityfar, 640, 480, city, kCityFar)                             \
+    X(bgcitynear, 640, 480, city, kCityNear)                           \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, plain, kBackBlood)                              \

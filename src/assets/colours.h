@@ -54,6 +54,9 @@ inline constexpr int kParadiseCliffs = 6589610;  // sandstone
 inline constexpr int kColdSky = 14795685;
 inline constexpr int kColdMountains = 15453625;  // snowy
 inline constexpr int kColdSea = 9858620;         // icy
+inline constexpr int kCitySky = 2642120;         // burning
+inline constexpr int kCityFar = 3289670;         // sooty towers
+inline constexpr int kCityNear = 2301480;
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

@@ -22,9 +22,11 @@ namespace {
 // the number of the room whose flag was reached, and saved games keep it, so
 // new rooms are only ever added at the end.
 constexpr CheckpointPlace kPlaces[] = {
-    {"WARHAMMERTWO", 9420, 860},   {"WARHAMMERTHREE", 10340, 860},     {"DARKSOULSONE", 8164, 860},
-    {"WATERFRONTTWO", 5320, 7380}, {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
-    {"DARKSOULSTWO", 4336, 860},   {"DARKSOULSTHREE", 4368, 860},
+    {"WARHAMMERTWO", 9420, 860},        {"WARHAMMERTHREE", 10340, 860},
+    {"DARKSOULSONE", 8164, 860},        {"WATERFRONTTWO", 5320, 7380},
+    {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
+    {"DARKSOULSTWO", 4336, 860},        {"DARKSOULSTHREE", 4368, 860},
+    {"CITYOFLIGHTONE", 6416, 860},
 };
 
 // The room's number in kPlaces, 0 for a room without a place.

@@ -19,9 +19,11 @@ struct Place {
     double x, y;
 };
 const Place kPlaces[] = {
-    {"WARHAMMERTWO", 9420, 860},   {"WARHAMMERTHREE", 10340, 860},     {"DARKSOULSONE", 8164, 860},
-    {"WATERFRONTTWO", 5320, 7380}, {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
-    {"DARKSOULSTWO", 4336, 860},   {"DARKSOULSTHREE", 4368, 860},
+    {"WARHAMMERTWO", 9420, 860},        {"WARHAMMERTHREE", 10340, 860},
+    {"DARKSOULSONE", 8164, 860},        {"WATERFRONTTWO", 5320, 7380},
+    {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
+    {"DARKSOULSTWO", 4336, 860},        {"DARKSOULSTHREE", 4368, 860},
+    {"CITYOFLIGHTONE", 6416, 860},
 };
 
 // A stage room with player one at (300, 400) and a red flag at (600, 400);

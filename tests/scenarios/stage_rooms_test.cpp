@@ -44,6 +44,20 @@ const Stage kStages[] = {
     {"DARKSOULSTHREE", T::TOFORESTBOSS, T::FORESTMUS, T::LEV13LOGOHOME},
     {"WATERFRONTTWO", T::TOWATERTHREE, T::ZEOSEKMUS, T::LEV42LOGOWATERFRONT},
     {"LANDOFCOLDWATERTWO", T::TOICETHREE, T::ICEMUS, T::LEV92COLDWATER},
+    {"CITYOFLIGHTONE", T::TOFIERYTWO, T::WARHAMMERMUS, T::LEV21LOGOCITY},
+};
+
+// The types each stage of the road is built to show, one row a room: every
+// one of them stands in that room.
+struct Shows {
+    const char* room;
+    std::vector<TypeId> types;
+};
+
+const Shows kShows[] = {
+    {"CITYOFLIGHTONE",
+     {T::DARKKBACKK, T::PLASMA, T::FIERYDEMON, T::FIERYGUARD, T::ZET, T::FLOORKIND45,
+      T::POPPEREMBERS, T::FIREDEBRI, T::HMOVLIGHTFLOOR, T::COINFIFTY, T::BONUSHUNDRED}},
 };
 
 struct Box {
@@ -135,6 +149,17 @@ TEST(StageRooms, EachStageHoldsWhatItsPlayNeeds) {
             EXPECT_FALSE(r->layers[l].visible) << l;
             EXPECT_EQ(r->layers[l].background, Bg::bgrelicflash) << l;
         }
+    }
+}
+
+TEST(StageRooms, EachStageHoldsTheTypesItIsBuiltToShow) {
+    const ShippedRooms shipped;
+    for (const Shows& s : kShows) {
+        SCOPED_TRACE(s.room);
+        const eng::RoomDef* r = shipped.rooms.get(s.room);
+        ASSERT_NE(r, nullptr);
+        for (TypeId t : s.types)
+            EXPECT_GE(placed_count(*r, t), 1) << shipped.h.world.types().name(t);
     }
 }
 

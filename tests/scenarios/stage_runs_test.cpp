@@ -95,6 +95,12 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "DARKSOULSTWO", "stage_darksoulstwo_last.input", "1100", "toforestthree"},
     {kLastFamily, "DARKSOULSTHREE", "stage_darksoulsthree_last.input", "1400", "toforestthreea"},
 
+    // The City of Industrial Light, each family.
+    {kTemplate, "CITYOFLIGHTONE", "stage_cityoflightone.input", "1710", "tofierytwo"},
+    {kGamepad, "CITYOFLIGHTONE", "stage_cityoflightone_pad.input", "1710", "tofierytwo"},
+    {kJoystick, "CITYOFLIGHTONE", "stage_cityoflightone_joy.input", "1710", "tofierytwo"},
+    {kLastFamily, "CITYOFLIGHTONE", "stage_cityoflightone_last.input", "1710", "tofierytwo"},
+
 };
 
 nlohmann::json play(const StageRun& r) {
