@@ -26,7 +26,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"DARKSOULSONE", 8164, 860},        {"WATERFRONTTWO", 5320, 7380},
     {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
     {"DARKSOULSTWO", 4336, 860},        {"DARKSOULSTHREE", 4368, 860},
-    {"CITYOFLIGHTONE", 6416, 860},
+    {"CITYOFLIGHTONE", 6416, 860},      {"CITYOFLIGHTTWO", 4304, 1372},
 };
 
 // The room's number in kPlaces, 0 for a room without a place.

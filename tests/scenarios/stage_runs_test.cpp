@@ -100,6 +100,10 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "CITYOFLIGHTONE", "stage_cityoflightone_pad.input", "1710", "tofierytwo"},
     {kJoystick, "CITYOFLIGHTONE", "stage_cityoflightone_joy.input", "1710", "tofierytwo"},
     {kLastFamily, "CITYOFLIGHTONE", "stage_cityoflightone_last.input", "1710", "tofierytwo"},
+    {kTemplate, "CITYOFLIGHTTWO", "stage_cityoflighttwo.input", "1950", "tofierythree"},
+    {kGamepad, "CITYOFLIGHTTWO", "stage_cityoflighttwo_pad.input", "1950", "tofierythree"},
+    {kJoystick, "CITYOFLIGHTTWO", "stage_cityoflighttwo_joy.input", "1950", "tofierythree"},
+    {kLastFamily, "CITYOFLIGHTTWO", "stage_cityoflighttwo_last.input", "1950", "tofierythree"},
 
 };
 
