@@ -27,6 +27,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
     {"DARKSOULSTWO", 4336, 860},        {"DARKSOULSTHREE", 4368, 860},
     {"CITYOFLIGHTONE", 6416, 860},      {"CITYOFLIGHTTWO", 4304, 1372},
+    {"CITYOFLIGHTTHREE", 6416, 924},
 };
 
 // The room's number in kPlaces, 0 for a room without a place.

@@ -24,6 +24,7 @@ const Place kPlaces[] = {
     {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
     {"DARKSOULSTWO", 4336, 860},        {"DARKSOULSTHREE", 4368, 860},
     {"CITYOFLIGHTONE", 6416, 860},      {"CITYOFLIGHTTWO", 4304, 1372},
+    {"CITYOFLIGHTTHREE", 6416, 924},
 };
 
 // A stage room with player one at (300, 400) and a red flag at (600, 400);

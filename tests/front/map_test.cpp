@@ -102,7 +102,7 @@ TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
         ++named;
         EXPECT_TRUE(fs::exists(rooms / (std::string(t.room) + ".tmj"))) << t.room;
     }
-    EXPECT_EQ(named, 21);
+    EXPECT_EQ(named, 22);
     EXPECT_EQ(tile_of(T::ONEWARHAMMER).room, "WARHAMMERONE");
     EXPECT_EQ(tile_of(T::BOSSWARHAMMER).room, "WARHAMMERBOSS");
     EXPECT_EQ(tile_of(T::TWOFOREST).room, "DARKSOULSTWO");
@@ -111,6 +111,7 @@ TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
     EXPECT_EQ(tile_of(T::TWOICE).room, "LANDOFCOLDWATERTWO");
     EXPECT_EQ(tile_of(T::ONEFIERYSKIES).room, "CITYOFLIGHTONE");
     EXPECT_EQ(tile_of(T::TWOFIERYSKIES).room, "CITYOFLIGHTTWO");
+    EXPECT_EQ(tile_of(T::THREEFIERYSKIES).room, "CITYOFLIGHTTHREE");
     EXPECT_EQ(tile_of(T::BOSSFIERY).room, "CITYOFLIGHTBOSS");
     EXPECT_EQ(tile_of(T::BOSSSANDS).room, "SANDSBOSS");
     EXPECT_EQ(tile_of(T::BOSSWATER).room, "WATERFRONTBOSS");

@@ -104,6 +104,10 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "CITYOFLIGHTTWO", "stage_cityoflighttwo_pad.input", "1950", "tofierythree"},
     {kJoystick, "CITYOFLIGHTTWO", "stage_cityoflighttwo_joy.input", "1950", "tofierythree"},
     {kLastFamily, "CITYOFLIGHTTWO", "stage_cityoflighttwo_last.input", "1950", "tofierythree"},
+    {kTemplate, "CITYOFLIGHTTHREE", "stage_cityoflightthree.input", "2040", "tofieryboss"},
+    {kGamepad, "CITYOFLIGHTTHREE", "stage_cityoflightthree_pad.input", "2040", "tofieryboss"},
+    {kJoystick, "CITYOFLIGHTTHREE", "stage_cityoflightthree_joy.input", "2040", "tofieryboss"},
+    {kLastFamily, "CITYOFLIGHTTHREE", "stage_cityoflightthree_last.input", "2040", "tofieryboss"},
 
 };
 

@@ -37,7 +37,7 @@ constexpr StageTile kStages[] = {
     {T::GREYTWOFIERY, T::TWOFIERYSKIES, &GameState::tofierytwo, T::INDUSTRIALTWODESCRIBE,
      "CITYOFLIGHTTWO", 8, false},
     {T::GREYTHREEFIERY, T::THREEFIERYSKIES, &GameState::tofierythree, T::INDUSTRIALTHREEDESCRIBE,
-     "", 8, false},
+     "CITYOFLIGHTTHREE", 8, false},
     {T::GREYBOSSFIERY, T::BOSSFIERY, &GameState::tofieryboss, T::INDUSTRIALBOSSDESCRIBE,
      "CITYOFLIGHTBOSS", 0, true},
     {T::GREYONEGODS, T::ONEGODS, &GameState::togodsone, T::GODSONEDESCRIBE, "", 8, false},
