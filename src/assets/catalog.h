@@ -1109,6 +1109,10 @@
     X(bggodssky, 640, 480, sky, kGodsSky)                              \
     X(bggodspeaks, 640, 480, mountains, kGodsPeaks)                    \
     X(bggodshills, 640, 480, hills, kGodsHills)                        \
+    /* the City of Industrial Light: a burning sky, sooty towers */    \
+    X(bgcitysky, 640, 480, sky, kCitySky)                              \
+    X(bgcityfar, 640, 480, city, kCityFar)                             \
+    X(bgcitynear, 640, 480, city, kCityNear)                           \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, forest, kBackBlood)                             \

@@ -73,6 +73,9 @@ inline constexpr int kUnderCrypt = 2631720;      // near cavern walls
 inline constexpr int kGodsSky = 16247472;        // a golden morning
 inline constexpr int kGodsPeaks = 14732508;      // pale holy peaks
 inline constexpr int kGodsHills = 7454816;       // the sacred groves
+inline constexpr int kCitySky = 2642120;         // burning
+inline constexpr int kCityFar = 3289670;         // sooty towers
+inline constexpr int kCityNear = 2301480;
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

@@ -46,6 +46,9 @@ constexpr CheckpointPlace kPlaces[] = {
     {"GODSONE", 4368, 860},
     {"GODSTWO", 6416, 1244},
     {"GODSTHREE", 3216, 1116},
+    {"CITYOFLIGHTONE", 6416, 860},
+    {"CITYOFLIGHTTWO", 4304, 1372},
+    {"CITYOFLIGHTTHREE", 6416, 924},
 };
 // clang-format on
 

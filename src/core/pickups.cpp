@@ -94,8 +94,16 @@ void define_relic_motion(eng::Types& types) {
 
 // The ultra star bounces across the stage under its gravity until player
 // one catches it (the anchor's contact); its creation ends any ultra mode.
+// On a floor it turns back up from where it stood before the frame's fall,
+// and only while falling: turned again on its way out of the floor, it
+// would sink a little each bounce and at last fall through.
 void define_ultra_star(eng::Types& types) {
     const auto bounces = [](Self& self, Self&) { self.bounce(false); };
+    const auto lands = [](Self& self, Self&) {
+        if (self.vspeed <= 0) return;
+        self.y = self.yprevious.get();
+        self.vspeed = -self.vspeed;
+    };
     types.define(T::ULTRASTARBOUNCER)
         .on_create([](Self& self) {
             self.view_show(0, true);
@@ -110,8 +118,8 @@ void define_ultra_star(eng::Types& types) {
             self.effect(eng::EffectKind::Firework, self.x, self.y, eng::EffectSize::Medium, kIvory);
             self.set_gravity(0.4, 270);
         })
-        .on_collision(T::MAINFLOORFLAT, bounces)
-        .on_collision(T::BOUNCEFLOOR, bounces)
+        .on_collision(T::MAINFLOORFLAT, lands)
+        .on_collision(T::BOUNCEFLOOR, lands)
         .on_collision(T::TURNMARKERR, bounces)
         .on_collision(T::TURNMARKERL, bounces);
 }

@@ -3,6 +3,7 @@
 // move until collected.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "assets/catalog.h"
@@ -131,6 +132,14 @@ TEST(MovingRelics, TheUltraStarFallsAndBouncesOffAFlatFloor) {
     }
     EXPECT_TRUE(bounced);
     EXPECT_LT(star.y, 320);
+    // Bounce after bounce it stays on the floor and keeps its height.
+    double highest = star.y;
+    for (int f = 0; f < 2000; ++f) {
+        h.step();
+        EXPECT_LT(star.y, 300) << "frame " << f;
+        if (f >= 1800) highest = std::min(highest, star.y.get());
+    }
+    EXPECT_LT(highest, 150);
 }
 
 }  // namespace

@@ -182,6 +182,20 @@ const std::vector<StageRun> kRuns = {
      {},
      "GODSTHREE"},
 
+    // The City of Industrial Light, each family.
+    {kTemplate, "CITYOFLIGHTONE", "stage_cityoflightone.input", "1710", "tofierytwo"},
+    {kGamepad, "CITYOFLIGHTONE", "stage_cityoflightone_pad.input", "1710", "tofierytwo"},
+    {kJoystick, "CITYOFLIGHTONE", "stage_cityoflightone_joy.input", "1710", "tofierytwo"},
+    {kLastFamily, "CITYOFLIGHTONE", "stage_cityoflightone_last.input", "1710", "tofierytwo"},
+    {kTemplate, "CITYOFLIGHTTWO", "stage_cityoflighttwo.input", "1950", "tofierythree"},
+    {kGamepad, "CITYOFLIGHTTWO", "stage_cityoflighttwo_pad.input", "1950", "tofierythree"},
+    {kJoystick, "CITYOFLIGHTTWO", "stage_cityoflighttwo_joy.input", "1950", "tofierythree"},
+    {kLastFamily, "CITYOFLIGHTTWO", "stage_cityoflighttwo_last.input", "1950", "tofierythree"},
+    {kTemplate, "CITYOFLIGHTTHREE", "stage_cityoflightthree.input", "2040", "tofieryboss"},
+    {kGamepad, "CITYOFLIGHTTHREE", "stage_cityoflightthree_pad.input", "2040", "tofieryboss"},
+    {kJoystick, "CITYOFLIGHTTHREE", "stage_cityoflightthree_joy.input", "2040", "tofieryboss"},
+    {kLastFamily, "CITYOFLIGHTTHREE", "stage_cityoflightthree_last.input", "2040", "tofieryboss"},
+
 };
 
 nlohmann::json play(const StageRun& r) {

@@ -62,7 +62,7 @@ const char* const kMadeByCode[] = {
     "ICESPIKEFALL", "SPIKEUNDERFALL",
     // what the launchers, fences and drippers make
     "BLSKULLS", "FIREPOPLEFT", "FIREPOPRIGHT", "DRAGBREATHL", "DRAGBREATHR", "BATFENCEANIM",
-    "ACIDDRIP",
+    "ELECTRIC", "ACIDDRIP",
     // the foes' attack forms and what the spawners send
     "SKINNEDATTACKR", "SKINNEDATTACKL", "ZOMBYAMBUSH", "BITEATTACKL", "BITEATTACKR", "BBITEATTACKL",
     "BBITEATTACKR", "THIEFMANROLLR", "THIEFMANROLLL", "PARADISEBIRD", "CREEPAPPEAR", "BATZ",
@@ -94,11 +94,9 @@ const char* const kExempt[] = {
 // Their rooms are still to be built; each name leaves this list as its room
 // comes.
 const char* const kNotYet[] = {
-    // the City of Industrial Light
-    "BONUSHUNDRED", "COINFIFTY", "COINHUNDRED", "COINTWOHUNDRED", "DARKKBACKK", "LEV21LOGOCITY",
-    "LEV22LOGOCITY", "LEV23LOGOCITY", "FLOORKIND45", "FLOORKIND46", "ELECTRIC", "FIERYGUARD",
-    "PLASMA", "ZET", "KHAOZ", "FIERYDEMON", "VOLOTO", "DEATHNINJA", "KAMIKAZE", "DRGRIMfire",
-    "KATAKLYSM", "SOLDIERFLYCREATE",
+    // the City of Industrial Light: the guard's second floor kind is not built
+    // yet
+    "FLOORKIND46",
     // the Sands of Doom
     "LEV31SANDS", "LEV32SANDS", "LEV33SANDS", "YELLOWCOBRA", "SLAVEMONSTER", "DESERTNINJA",
     "DESERTGREMLIN", "MOLAK", "DESERTFREAK", "URAFATCAMEL", "SNAKES", "REPTILLA",
