@@ -54,6 +54,9 @@ inline constexpr int kParadiseCliffs = 6589610;  // sandstone
 inline constexpr int kColdSky = 14795685;
 inline constexpr int kColdMountains = 15453625;  // snowy
 inline constexpr int kColdSea = 9858620;         // icy
+inline constexpr int kSandsSky = 9884400;        // hot and pale
+inline constexpr int kSandsFar = 5936840;        // far dunes
+inline constexpr int kSandsNear = 3963050;       // near dunes
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

@@ -102,7 +102,7 @@ TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
         ++named;
         EXPECT_TRUE(fs::exists(rooms / (std::string(t.room) + ".tmj"))) << t.room;
     }
-    EXPECT_EQ(named, 19);
+    EXPECT_EQ(named, 22);
     EXPECT_EQ(tile_of(T::ONEWARHAMMER).room, "WARHAMMERONE");
     EXPECT_EQ(tile_of(T::BOSSWARHAMMER).room, "WARHAMMERBOSS");
     EXPECT_EQ(tile_of(T::TWOFOREST).room, "DARKSOULSTWO");

@@ -44,6 +44,27 @@ const Stage kStages[] = {
     {"DARKSOULSTHREE", T::TOFORESTBOSS, T::FORESTMUS, T::LEV13LOGOHOME},
     {"WATERFRONTTWO", T::TOWATERTHREE, T::ZEOSEKMUS, T::LEV42LOGOWATERFRONT},
     {"LANDOFCOLDWATERTWO", T::TOICETHREE, T::ICEMUS, T::LEV92COLDWATER},
+    {"SANDSONE", T::TOSANDSTWO, T::WARHAMMERMUS, T::LEV31SANDS},
+    {"SANDSTWO", T::TOSANDSTHREE, T::WARHAMMERMUS, T::LEV32SANDS},
+    {"SANDSTHREE", T::TOSANDSBOSS, T::WARHAMMERMUS, T::LEV33SANDS},
+};
+
+// The foes, traps, floors and props that each stage is made to show: every
+// one of them stands in the room.
+struct Listed {
+    const char* room;
+    std::vector<TypeId> types;
+};
+
+const Listed kListed[] = {
+    {"SANDSONE",
+     {T::QUICKSAND, T::DESERTHANDR, T::DESERTHANDL, T::DESERTNINJA, T::DESERTGREMLIN,
+      T::URAFATCAMEL, T::YELLOWCOBRA, T::VULTURE, T::WINDER}},
+    {"SANDSTWO",
+     {T::TWIZTER, T::DESERTFREAK, T::SNAKES, T::REPTILLA, T::DESERTBREAK, T::JADEFLOORLINEE}},
+    {"SANDSTHREE",
+     {T::SLAVEMONSTER, T::MOLAK, T::DESERTHANDL, T::ROCBLU, T::PILLARRUBBY, T::BIGFLAME,
+      T::FIREPOPPERUP}},
 };
 
 struct Box {
@@ -135,6 +156,17 @@ TEST(StageRooms, EachStageHoldsWhatItsPlayNeeds) {
             EXPECT_FALSE(r->layers[l].visible) << l;
             EXPECT_EQ(r->layers[l].background, Bg::bgrelicflash) << l;
         }
+    }
+}
+
+TEST(StageRooms, EachStageHoldsTheTypesItIsMadeToShow) {
+    const ShippedRooms shipped;
+    for (const Listed& l : kListed) {
+        SCOPED_TRACE(l.room);
+        const eng::RoomDef* r = shipped.rooms.get(l.room);
+        ASSERT_NE(r, nullptr);
+        for (TypeId t : l.types)
+            EXPECT_GE(placed_count(*r, t), 1) << shipped.h.world.types().name(t);
     }
 }
 
