@@ -1005,10 +1005,11 @@
     X(bgcoldsky, 640, 480, sky, kColdSky)                              \
     X(bgcoldmountains, 640, 480, mountains, kColdMountains)            \
     X(bgcoldsea, 640, 480, sea, kColdSea)                              \
-    /* the Sands of Doom: a hot pale sky, far and near dunes */        \
+    /* the Sands of Doom: a pale sky, dunes, the temple's wall */      \
     X(bgsandssky, 640, 480, sky, kSandsSky)                            \
     X(bgsandsfar, 640, 480, hills, kSandsFar)                          \
     X(bgsandsnear, 640, 480, hills, kSandsNear)                        \
+    X(bgsandstemple, 640, 480, castle, kSandsTemple)                   \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, plain, kBackBlood)                              \

@@ -57,6 +57,7 @@ inline constexpr int kColdSea = 9858620;         // icy
 inline constexpr int kSandsSky = 9884400;        // hot and pale
 inline constexpr int kSandsFar = 5936840;        // far dunes
 inline constexpr int kSandsNear = 3963050;       // near dunes
+inline constexpr int kSandsTemple = 3495528;     // the buried temple's sandstone
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;
