@@ -1005,6 +1005,14 @@
     X(bgcoldsky, 640, 480, sky, kColdSky)                              \
     X(bgcoldmountains, 640, 480, mountains, kColdMountains)            \
     X(bgcoldsea, 640, 480, sea, kColdSea)                              \
+    /* the Darkwaters: night, dark peaks, the black lake */            \
+    X(bgdarkwaterssky, 640, 480, stars, kDarkwatersSky)                \
+    X(bgdarkwatersfar, 640, 480, mountains, kDarkwatersFar)            \
+    X(bgdarkwaterslake, 640, 480, lake, kDarkwatersLake)               \
+    /* Brimstone: a moonlit sky, the castle, the gorge's walls */      \
+    X(bgbrimstonesky, 640, 480, stars, kBrimstoneSky)                  \
+    X(bgbrimstonefar, 640, 480, castle, kBrimstoneFar)                 \
+    X(bgbrimstonenear, 640, 480, cliff, kBrimstoneNear)                \
     /* the Sands of Doom: a pale sky, dunes, the temple's wall */      \
     X(bgsandssky, 640, 480, sky, kSandsSky)                            \
     X(bgsandsfar, 640, 480, hills, kSandsFar)                          \

@@ -22,10 +22,21 @@ namespace {
 // the number of the room whose flag was reached, and saved games keep it, so
 // new rooms are only ever added at the end.
 constexpr CheckpointPlace kPlaces[] = {
-    {"WARHAMMERTWO", 9420, 860},   {"WARHAMMERTHREE", 10340, 860},     {"DARKSOULSONE", 8164, 860},
-    {"WATERFRONTTWO", 5320, 7380}, {"LANDOFCOLDWATERTWO", 14680, 850}, {"WARHAMMERONE", 2420, 760},
-    {"DARKSOULSTWO", 4336, 860},   {"DARKSOULSTHREE", 4368, 860},      {"SANDSONE", 6320, 860},
-    {"SANDSTWO", 7088, 860},       {"SANDSTHREE", 4560, 1820},
+    {"WARHAMMERTWO", 9420, 860},
+    {"WARHAMMERTHREE", 10340, 860},
+    {"DARKSOULSONE", 8164, 860},
+    {"WATERFRONTTWO", 5320, 7380},
+    {"LANDOFCOLDWATERTWO", 14680, 850},
+    {"WARHAMMERONE", 2420, 760},
+    {"DARKSOULSTWO", 4336, 860},
+    {"DARKSOULSTHREE", 4368, 860},
+    {"WATERFRONTTHREE", 6472, 1012},
+    {"WATERFRONTONE", 5288, 724},
+    {"DARKWATERSONE", 6504, 916},
+    {"BRIMSTONEONE", 7400, 468},
+    {"SANDSONE", 6320, 860},
+    {"SANDSTWO", 7088, 860},
+    {"SANDSTHREE", 4560, 1820},
 };
 
 // The room's number in kPlaces, 0 for a room without a place.

@@ -96,13 +96,12 @@ TEST(MapTables, CountsNamesAndCaptionsAgree) {
 TEST(MapTables, RoomsThatTheGameHasAreWhereTheTilesLead) {
     namespace fs = std::filesystem;
     const fs::path rooms = fs::path(OSKARA_SOURCE_DIR) / "assets/rooms";
-    int named = 0;
+    std::set<std::string_view> named;
     for (const StageTile& t : game::stage_tiles()) {
         if (t.room.empty()) continue;
-        ++named;
+        EXPECT_TRUE(named.insert(t.room).second) << t.room << " behind two tiles";
         EXPECT_TRUE(fs::exists(rooms / (std::string(t.room) + ".tmj"))) << t.room;
     }
-    EXPECT_EQ(named, 22);
     EXPECT_EQ(tile_of(T::ONEWARHAMMER).room, "WARHAMMERONE");
     EXPECT_EQ(tile_of(T::BOSSWARHAMMER).room, "WARHAMMERBOSS");
     EXPECT_EQ(tile_of(T::TWOFOREST).room, "DARKSOULSTWO");

@@ -43,6 +43,10 @@ const Stage kStages[] = {
     {"DARKSOULSTWO", T::TOFORESTTHREE, T::FORESTMUS, T::LEV12LOGOHOME},
     {"DARKSOULSTHREE", T::TOFORESTBOSS, T::FORESTMUS, T::LEV13LOGOHOME},
     {"WATERFRONTTWO", T::TOWATERTHREE, T::ZEOSEKMUS, T::LEV42LOGOWATERFRONT},
+    {"WATERFRONTTHREE", T::TOWATERBOSS, T::ZEOSEKMUS, T::LEV43LOGOWATERFRONT},
+    {"WATERFRONTONE", T::TOWATERTWO, T::ZEOSEKMUS, T::LEV41LOGOWATERFRONT},
+    {"DARKWATERSONE", T::TODUNGEONONE, T::ICEMUS, eng::kNoType},
+    {"BRIMSTONEONE", T::TODUNGEONTWO, T::WARHAMMERMUS, T::LEV71DUNGEON},
     {"LANDOFCOLDWATERTWO", T::TOICETHREE, T::ICEMUS, T::LEV92COLDWATER},
     {"SANDSONE", T::TOSANDSTWO, T::WARHAMMERMUS, T::LEV31SANDS},
     {"SANDSTWO", T::TOSANDSTHREE, T::WARHAMMERMUS, T::LEV32SANDS},
@@ -143,8 +147,14 @@ TEST(StageRooms, EachStageHoldsWhatItsPlayNeeds) {
         const eng::RoomDef* r = shipped.rooms.get(s.room);
         ASSERT_NE(r, nullptr);
         for (TypeId t : {TypeId{T::PLAYERDUMMY}, TypeId{T::HEALTHSELECT}, TypeId{T::OPENMENU},
-                         TypeId{T::FLAGRED}, s.music, s.title, TypeId{T::LOGODESTROY}})
+                         TypeId{T::FLAGRED}, s.music})
             EXPECT_EQ(placed_count(*r, t), 1) << shipped.h.world.types().name(t);
+        // A stage of a land without titles has neither a title nor its remover.
+        const int titled = s.title == eng::kNoType ? 0 : 1;
+        if (titled) {
+            EXPECT_EQ(placed_count(*r, s.title), 1);
+        }
+        EXPECT_EQ(placed_count(*r, T::LOGODESTROY), titled);
         EXPECT_GE(placed_count(*r, s.exit), 1);
         for (int v : {0, 1}) {
             EXPECT_TRUE(r->views[v].view.defined) << v;
@@ -172,6 +182,36 @@ TEST(StageRooms, EachStageHoldsTheTypesItIsMadeToShow) {
 
 // A fighter, foe, boss or pickup inside solid ground could never be reached
 // or would be thrown out of it.
+// Each boss room shows the boss's name twice: its loader title low on the
+// first screen, and the boss title in the middle of the view.
+TEST(StageRooms, EachBossRoomHoldsItsLoaderAndBossTitles) {
+    struct BossTitles {
+        const char* room;
+        TypeId loader, title;
+    };
+    const BossTitles rooms[] = {
+        {"DARKSOULSBOSS", T::FORESTLOADERLOGO, T::LEV1DARKRIDER},
+        {"CITYOFLIGHTBOSS", T::CITYLOADERLOGO, T::LEV2MANBLUEFIRELOGO},
+        {"SANDSBOSS", T::SANDSLOADERLOGO, T::LEV3WINDGODLOGO},
+        {"WATERFRONTBOSS", T::WATERFRONTLOADERLOGO, T::LEV4BEASTOFTHESEA},
+        {"RIVERBOSS", T::CRIMSONSKULLLOADERLOGO, T::LEV5CRIMSONSKULL},
+        {"CREEPERSBOSS", T::THECREEPERLOADER, T::LEV6CREEPERS},
+        {"BRIMSTONEBOSS", T::DUNGEONBEASTLODERLOGO, T::LEV7DUNGEONBEAST},
+        {"HEIGHTSBOSS", T::BLINDEICEMANLOADERLOGO, T::LEV8BLINDICEMAN},
+        {"EMERALDBOSS", T::ANCIENTEMPERORLOADERLOGO, T::LEVANCIENTEMPEROR},
+        {"LANDOFCOLDWATERBOSS", T::DEMONFROSTLOADERLOGO, T::LEV9DEMONFROST},
+    };
+    const ShippedRooms shipped;
+    for (const BossTitles& b : rooms) {
+        SCOPED_TRACE(b.room);
+        const eng::RoomDef* r = shipped.rooms.get(b.room);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(placed_count(*r, b.loader), 1);
+        EXPECT_EQ(placed_count(*r, b.title), 1);
+        EXPECT_EQ(placed_count(*r, T::LOGODESTROY), 1);
+    }
+}
+
 TEST(StageRooms, NothingStandsInsideSolidGround) {
     const ShippedRooms shipped;
     for (const std::string& name : shipped.rooms.names()) {

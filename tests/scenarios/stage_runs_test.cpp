@@ -57,6 +57,10 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "SANDSBOSS", "boss_sands.input", "2500", "togodsone"},
     {kTemplate, "RIVERBOSS", "boss_river.input", "2700", "togroundone"},
     {kTemplate, "CREEPERSBOSS", "boss_creepers.input", "1200", "towatersone"},
+    {kTemplate, "WATERFRONTTHREE", "stage_waterfrontthree.input", "950", "towaterboss"},
+    {kTemplate, "WATERFRONTONE", "stage_waterfrontone.input", "700", "towatertwo"},
+    {kTemplate, "DARKWATERSONE", "stage_darkwatersone.input", "1000", "todungeonone"},
+    {kTemplate, "BRIMSTONEONE", "stage_brimstoneone.input", "1100", "todungeontwo"},
 
     // The gamepad generation.
     {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},
@@ -69,6 +73,10 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "DARKSOULSBOSS", "boss_forest_pad.input", "1460", "tofieryone"},
     {kGamepad, "DARKSOULSTWO", "stage_darksoulstwo_pad.input", "1100", "toforestthree"},
     {kGamepad, "DARKSOULSTHREE", "stage_darksoulsthree_pad.input", "1400", "toforestthreea"},
+    {kGamepad, "WATERFRONTTHREE", "stage_waterfrontthree_pad.input", "950", "towaterboss"},
+    {kGamepad, "WATERFRONTONE", "stage_waterfrontone_pad.input", "700", "towatertwo"},
+    {kGamepad, "DARKWATERSONE", "stage_darkwatersone_pad.input", "1000", "todungeonone"},
+    {kGamepad, "BRIMSTONEONE", "stage_brimstoneone_pad.input", "1100", "todungeontwo"},
 
     // The joystick generation.
     {kJoystick, "WARHAMMERONE", "stage_warhammerone_joy.input", "900", "towarhammertwo"},
@@ -81,6 +89,10 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "WATERFRONTTWO", "stage_waterfronttwo_joy.input", "2050", "towaterthree"},
     {kJoystick, "DARKSOULSTWO", "stage_darksoulstwo_joy.input", "1100", "toforestthree"},
     {kJoystick, "DARKSOULSTHREE", "stage_darksoulsthree_joy.input", "1400", "toforestthreea"},
+    {kJoystick, "WATERFRONTTHREE", "stage_waterfrontthree_joy.input", "950", "towaterboss"},
+    {kJoystick, "WATERFRONTONE", "stage_waterfrontone_joy.input", "700", "towatertwo"},
+    {kJoystick, "DARKWATERSONE", "stage_darkwatersone_joy.input", "1000", "todungeonone"},
+    {kJoystick, "BRIMSTONEONE", "stage_brimstoneone_joy.input", "1100", "todungeontwo"},
 
     // The last family.
     {kLastFamily, "WARHAMMERONE", "stage_warhammerone_last.input", "780", "towarhammertwo"},
@@ -94,6 +106,10 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "WATERFRONTTWO", "stage_waterfronttwo_last.input", "2640", "towaterthree"},
     {kLastFamily, "DARKSOULSTWO", "stage_darksoulstwo_last.input", "1100", "toforestthree"},
     {kLastFamily, "DARKSOULSTHREE", "stage_darksoulsthree_last.input", "1400", "toforestthreea"},
+    {kLastFamily, "WATERFRONTTHREE", "stage_waterfrontthree_last.input", "950", "towaterboss"},
+    {kLastFamily, "WATERFRONTONE", "stage_waterfrontone_last.input", "700", "towatertwo"},
+    {kLastFamily, "DARKWATERSONE", "stage_darkwatersone_last.input", "1000", "todungeonone"},
+    {kLastFamily, "BRIMSTONEONE", "stage_brimstoneone_last.input", "1100", "todungeontwo"},
 
     {kTemplate, "SANDSONE", "stage_sandsone.input", "1300", "tosandstwo"},
     {kGamepad, "SANDSONE", "stage_sandsone_pad.input", "1300", "tosandstwo"},
