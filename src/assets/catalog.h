@@ -1113,6 +1113,11 @@
     X(bgcitysky, 640, 480, sky, kCitySky)                              \
     X(bgcityfar, 640, 480, city, kCityFar)                             \
     X(bgcitynear, 640, 480, city, kCityNear)                           \
+    /* the Sands of Doom: a pale sky, dunes, the temple's wall */      \
+    X(bgsandssky, 640, 480, sky, kSandsSky)                            \
+    X(bgsandsfar, 640, 480, hills, kSandsFar)                          \
+    X(bgsandsnear, 640, 480, hills, kSandsNear)                        \
+    X(bgsandstemple, 640, 480, castle, kSandsTemple)                   \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, forest, kBackBlood)                             \

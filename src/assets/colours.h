@@ -76,6 +76,10 @@ inline constexpr int kGodsHills = 7454816;       // the sacred groves
 inline constexpr int kCitySky = 2642120;         // burning
 inline constexpr int kCityFar = 3289670;         // sooty towers
 inline constexpr int kCityNear = 2301480;
+inline constexpr int kSandsSky = 9884400;     // hot and pale
+inline constexpr int kSandsFar = 5936840;     // far dunes
+inline constexpr int kSandsNear = 3963050;    // near dunes
+inline constexpr int kSandsTemple = 3495528;  // the buried temple's sandstone
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

@@ -46,6 +46,9 @@ const Place kPlaces[] = {
     {"CITYOFLIGHTONE", 6416, 860},
     {"CITYOFLIGHTTWO", 4304, 1372},
     {"CITYOFLIGHTTHREE", 6416, 924},
+    {"SANDSONE", 6320, 860},
+    {"SANDSTWO", 7088, 860},
+    {"SANDSTHREE", 4560, 1820},
 };
 // clang-format on
 

@@ -196,6 +196,18 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "CITYOFLIGHTTHREE", "stage_cityoflightthree_joy.input", "2040", "tofieryboss"},
     {kLastFamily, "CITYOFLIGHTTHREE", "stage_cityoflightthree_last.input", "2040", "tofieryboss"},
 
+    {kTemplate, "SANDSONE", "stage_sandsone.input", "1300", "tosandstwo"},
+    {kGamepad, "SANDSONE", "stage_sandsone_pad.input", "1300", "tosandstwo"},
+    {kJoystick, "SANDSONE", "stage_sandsone_joy.input", "1300", "tosandstwo"},
+    {kLastFamily, "SANDSONE", "stage_sandsone_last.input", "1300", "tosandstwo"},
+    {kTemplate, "SANDSTWO", "stage_sandstwo.input", "1140", "tosandsthree"},
+    {kGamepad, "SANDSTWO", "stage_sandstwo_pad.input", "1140", "tosandsthree"},
+    {kJoystick, "SANDSTWO", "stage_sandstwo_joy.input", "1140", "tosandsthree"},
+    {kLastFamily, "SANDSTWO", "stage_sandstwo_last.input", "1140", "tosandsthree"},
+    {kTemplate, "SANDSTHREE", "stage_sandsthree.input", "970", "tosandsboss"},
+    {kGamepad, "SANDSTHREE", "stage_sandsthree_pad.input", "970", "tosandsboss"},
+    {kJoystick, "SANDSTHREE", "stage_sandsthree_joy.input", "970", "tosandsboss"},
+    {kLastFamily, "SANDSTHREE", "stage_sandsthree_last.input", "970", "tosandsboss"},
 };
 
 nlohmann::json play(const StageRun& r) {

@@ -97,9 +97,6 @@ const char* const kNotYet[] = {
     // the City of Industrial Light: the guard's second floor kind is not built
     // yet
     "FLOORKIND46",
-    // the Sands of Doom
-    "LEV31SANDS", "LEV32SANDS", "LEV33SANDS", "YELLOWCOBRA", "SLAVEMONSTER", "DESERTNINJA",
-    "DESERTGREMLIN", "MOLAK", "DESERTFREAK", "URAFATCAMEL", "SNAKES", "REPTILLA",
     // the Sacred Gods
     // the island, the river and the underground
     "STAIRFLOOR",
