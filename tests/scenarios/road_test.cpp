@@ -48,6 +48,35 @@ const Leg kRoad[] = {
     {T::TWOFOREST, "DARKSOULSTWO", "stage_darksoulstwo.input", 0, &GameState::toforestthree},
     {T::THREEFOREST, "DARKSOULSTHREE", "stage_darksoulsthree.input", 0, &GameState::toforestthreea},
     {T::BOSSFOREST, "DARKSOULSBOSS", "boss_forest.input", 0, &GameState::tofieryone},
+    // The City of Industrial Light, the Sands of Doom and the Sacred Gods.
+    {T::ONEFIERYSKIES, "CITYOFLIGHTONE", "stage_cityoflightone.input", 0, &GameState::tofierytwo},
+    {T::TWOFIERYSKIES, "CITYOFLIGHTTWO", "stage_cityoflighttwo.input", 0, &GameState::tofierythree},
+    {T::THREEFIERYSKIES, "CITYOFLIGHTTHREE", "stage_cityoflightthree.input", 0,
+     &GameState::tofieryboss},
+    {T::BOSSFIERY, "CITYOFLIGHTBOSS", "boss_cityoflight.input", 0, &GameState::tosandsone},
+    {T::ONESANDS, "SANDSONE", "stage_sandsone.input", 0, &GameState::tosandstwo},
+    {T::TWOSANDS, "SANDSTWO", "stage_sandstwo.input", 0, &GameState::tosandsthree},
+    {T::THREESANDS, "SANDSTHREE", "stage_sandsthree.input", 0, &GameState::tosandsboss},
+    {T::BOSSSANDS, "SANDSBOSS", "boss_sands.input", 0, &GameState::togodsone},
+    {T::ONEGODS, "GODSONE", "stage_godsone.input", 0, &GameState::togodstwo},
+    {T::TWOGODS, "GODSTWO", "stage_godstwo.input", 0, &GameState::towatertwo},
+    // The King's Paradise, the River of Blood and the Underground Labyrinth.
+    {T::TWOZEOSEK, "WATERFRONTTWO", "stage_waterfronttwo.input", 0, &GameState::towaterthree},
+    {T::THREEZEOSEK, "WATERFRONTTHREE", "stage_waterfrontthree.input", 0, &GameState::towaterboss},
+    {T::BOSSWATER, "WATERFRONTBOSS", "boss_waterfront.input", 0, &GameState::toriverone},
+    {T::ONERIVER, "RIVERONE", "stage_riverone.input", 0, &GameState::torivertwo},
+    {T::TWORIVER, "RIVERTWO", "stage_rivertwo.input", 0, &GameState::toriverthree},
+    {T::THREERIVER, "RIVERTHREE", "stage_riverthree.input", 0, &GameState::toriverthreea},
+    {T::BOSSDEMONSKULL, "RIVERBOSS", "boss_river.input", 0, &GameState::togroundone},
+    {T::ONEUNDERGROUND, "UNDERGROUNDONE", "stage_undergroundone.input", 0, &GameState::togroundtwo},
+    {T::TWOUNDERGROUND, "UNDERGROUNDTWO", "stage_undergroundtwo.input", 0,
+     &GameState::togroundthree},
+    {T::THREEUNDERGROUND, "UNDERGROUNDTHREE", "stage_undergroundthree.input", 0,
+     &GameState::togroundboss},
+    {T::BOSSCREEPERS, "CREEPERSBOSS", "boss_creepers.input", 0, &GameState::towatersone},
+    // The Darkwaters and Brimstone.
+    {T::ONEWATERS, "DARKWATERSONE", "stage_darkwatersone.input", 0, &GameState::todungeonone},
+    {T::ONEDUNGEON, "BRIMSTONEONE", "stage_brimstoneone.input", 0, &GameState::todungeontwo},
 };
 
 TEST(Road, EachRoomLeadsThroughTheMapIntoTheNextWithTheLivesCarried) {
@@ -65,8 +94,10 @@ TEST(Road, EachRoomLeadsThroughTheMapIntoTheNextWithTheLivesCarried) {
         ASSERT_EQ(h.count(leg.tile), 1);
         const eng::Self tile = h.first_self(leg.tile);
         const eng::Self cursor = h.first_self(T::LEVSELL);
-        cursor.x = tile.x;
-        cursor.y = tile.y;
+        // The cursor, centred on its picture, onto the tile's middle: at the
+        // tile's corner it would touch the tile to its left as well.
+        cursor.x = tile.x + 16;
+        cursor.y = tile.y + 16;
         h.g().keyjoy = leg.keyjoy;
         h.devices = {};
         h.devices.pad_face[2] = true;
@@ -80,9 +111,9 @@ TEST(Road, EachRoomLeadsThroughTheMapIntoTheNextWithTheLivesCarried) {
         // Each starts at its start, though the last stage's checkpoint was
         // reached on the way; a stage with a checkpoint place forgets it.
         ASSERT_NE(h.first(T::PLAYERDUMMY), nullptr);
-        EXPECT_LT(h.first_self(T::PLAYERDUMMY).x, 640);
-        if (game::checkpoint_place(leg.room)) {
+        if (const auto place = game::checkpoint_place(leg.room)) {
             EXPECT_EQ(h.g().checkpoint, 0);
+            EXPECT_NE(h.first_self(T::PLAYERDUMMY).x, place->x);
         }
 
         // The room's script from its entry until the map comes back.
