@@ -193,10 +193,11 @@ void define_floors(eng::Types& types) {
     types.define(T::CLIMBABLE).sprite(Spr::climbable);
     types.define(T::SPRINGPAD).sprite(Spr::springpad);
     types.define(T::HAZARDDUMMY).sprite(Spr::hazarddummy);
-    // The floor kinds known by number: thin strips without behaviour, on
-    // which some of the falling spikes break.
-    for (const TypeId kind : {T::FLOORKIND45, T::FLOORKIND63, T::FLOORKIND65, T::FLOORKIND76,
-                              T::FLOORKIND85, T::FLOORKIND96})
+    // The floor kinds known by number: thin strips without behaviour of
+    // their own, on which some of the falling spikes break, the guard
+    // lands (45, 46) and the skeletons step along (100).
+    for (const TypeId kind : {T::FLOORKIND45, T::FLOORKIND46, T::FLOORKIND63, T::FLOORKIND65,
+                              T::FLOORKIND76, T::FLOORKIND85, T::FLOORKIND96, T::STAIRFLOOR})
         types.define(kind).sprite(Spr::floorkind);
 }
 

@@ -94,12 +94,8 @@ const char* const kExempt[] = {
 // Their rooms are still to be built; each name leaves this list as its room
 // comes.
 const char* const kNotYet[] = {
-    // the City of Industrial Light: the guard's second floor kind is not built
-    // yet
-    "FLOORKIND46",
     // the Sacred Gods
     // the island, the river and the underground
-    "STAIRFLOOR",
     // the Darkwaters, Brimstone and the Stone Heights
     "CASTLEPILLARBACK", "COURTYARDCOLOR", "LEVE72DUNGEON", "LEVEL73DUNGEON", "LEV82STONEHEIGHTS",
     "LEV83STONEHEIGHTS", "BRUBBLE", "CRUBBLE", "BLACKTARMON", "BERSERKER", "MROGRE", "GROM",
