@@ -384,6 +384,7 @@
     X(rocblu, Wall, 32, 32, 1, 0, 0)                      \
     X(dungeondbloc, Floor, 64, 32, 1, 0, 0)               \
     X(purplefloorsolid, Floor, 64, 32, 1, 0, 0)           \
+    X(dungeongate, Wall, 32, 32, 1, 0, 0)                 \
     X(purplefloorone, Floor, 64, 32, 4, 0, 0)             \
     X(watersplash, Effect, 42, 57, 6, 0, 0)               \
     X(blooddrop, Effect, 6, 6, 1, 3, 3)                   \

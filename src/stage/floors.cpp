@@ -138,6 +138,12 @@ void define_blocks(eng::Types& types) {
                          self.set_sprite(Spr::purplefloorone);
                          self.image_speed = 1;
                      });
+    // The boss arena's gate: a wall across the way on that goes in the late
+    // update of the frame in which the boss's death has made its dead queue,
+    // so that a fighter finds the way open from the next frame.
+    types.define(T::DUNGEONGATE).sprite(Spr::dungeongate).solid().on_late([](Self& self) {
+        if (self.exists(T::BOSSDEADQUEU)) self.destroy();
+    });
 }
 
 }  // namespace

@@ -183,7 +183,8 @@ TEST(BossRooms, EachDeathOpensItsNextStagesTileOnTheMap) {
         {"CITYOFLIGHTBOSS", "boss_cityoflight.input", "1260", {"ONESANDS"}},
         {"SANDSBOSS", "boss_sands.input", "2500", {"ONEGODS"}},
         {"WATERFRONTBOSS", "boss_waterfront.input", "1800", {"ONERIVER"}},
-        {"BRIMSTONEBOSS", "boss_brimstone.input", "1520", {"THREEDUNGEON", "ONESTONEHEIGHTS"}},
+        // The beast's fighter stays in the arena: the death alone opens both.
+        {"BRIMSTONEBOSS", "boss_brimstone_stay.input", "1520", {"THREEDUNGEON", "ONESTONEHEIGHTS"}},
         {"HEIGHTSBOSS", "boss_heights.input", "940", {"ONEEMERALD"}},
         {"EMERALDBOSS", "boss_emerald.input", "2280", {"ONEICE"}},
         {"LANDOFCOLDWATERBOSS", "boss_coldwater.input", "1660", {"ONEDARKNESS"}},
@@ -208,6 +209,44 @@ TEST(BossRooms, EachDeathOpensItsNextStagesTileOnTheMap) {
         for (const char* tile : c.open)
             EXPECT_NE(std::find(types.begin(), types.end(), tile), types.end()) << tile;
     }
+}
+
+// The gate across the dungeon beast's way on holds a fighter walking right
+// through the whole fight, the frames of its counted hits among it, and is
+// gone in the frame after its death has made the dead queue.
+TEST(BossRooms, TheDungeonGateStandsUntilTheBeastsDeadQueueIsMade) {
+    Rooms r("BRIMSTONEBOSS");
+    test::GameHarness& h = r.h;
+    h.hold_key('D');
+    h.step(90);
+    ASSERT_EQ(h.count(T::DUNGEONGATE), 1);
+    const double gate = h.first_self(T::DUNGEONGATE).x;
+    EXPECT_LT(gate, h.first_self(T::TOHEIGHTSONE).x) << "the way on lies beyond it";
+    const double held = h.first_self(T::MERCILESSALT).x;
+    EXPECT_LT(held, gate);
+    h.step(10);
+    EXPECT_EQ(h.first_self(T::MERCILESSALT).x, held) << "still at the gate";
+
+    // Two counted hits, then the killing contact.
+    h.g().dungeonbosskill = 2;
+    for (int hit = 0; hit < 3; ++hit) {
+        SCOPED_TRACE(hit);
+        ASSERT_EQ(h.count(T::BOSSDEADQUEU), 0);
+        const eng::Self beast = h.first_self(T::DUNGEONBOSS);
+        h.world.set_sprite(h.make(T::WM, beast.x, beast.y - 40), Spr::phoenixballR);
+        for (int frame = 0; frame < 12; ++frame) {
+            EXPECT_EQ(h.count(T::DUNGEONGATE), 1) << frame;
+            h.step();
+            if (h.count(T::BOSSDEADQUEU) > 0) break;
+        }
+    }
+    EXPECT_EQ(h.g().dungeonbosskill, 0);
+    ASSERT_EQ(h.count(T::BOSSDEADQUEU), 1);
+    h.step();
+    EXPECT_EQ(h.count(T::DUNGEONGATE), 0);
+    h.step(40);
+    EXPECT_EQ(h.world.room_name(), "LANDSOFOSKARA") << "through the gate to the way on";
+    EXPECT_EQ(h.g().toheightsone, 1);
 }
 
 TEST(BossRooms, TheOgreTitanFallsToAFighterWhoStandsAndShoots) {

@@ -58,7 +58,9 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "UNDERGROUNDTWO", "stage_undergroundtwo.input", "1220", "togroundthree"},
     {kTemplate, "UNDERGROUNDTHREE", "stage_undergroundthree.input", "1620", "togroundboss"},
     {kTemplate, "CITYOFLIGHTBOSS", "boss_cityoflight.input", "1260", "tosandsone"},
-    {kTemplate, "BRIMSTONEBOSS", "boss_brimstone.input", "1520", "toheightsone"},
+    // Through the opened gate to the way on, before the death's own road
+    // back to the map (400 frames after it) could end the run.
+    {kTemplate, "BRIMSTONEBOSS", "boss_brimstone.input", "1330", "toheightsone"},
     {kTemplate, "HEIGHTSBOSS", "boss_heights.input", "940", "toemeraldone"},
     {kTemplate, "EMERALDBOSS", "boss_emerald.input", "2280", "toiceone"},
     {kTemplate, "LANDOFCOLDWATERBOSS", "boss_coldwater.input", "1660", "todarkone"},
