@@ -33,6 +33,7 @@ const Place kPlaces[] = {
     {"WATERFRONTONE", 5288, 724},
     {"DARKWATERSONE", 6504, 916},
     {"BRIMSTONEONE", 7400, 468},
+    {"BRIMSTONETHREE", 9064, 884},
     {"HEIGHTSONE", 6536, 404},
     {"RIVERONE", 6864, 860},
     {"RIVERTWO", 6416, 1116},

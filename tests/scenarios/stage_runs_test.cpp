@@ -72,6 +72,7 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "WATERFRONTONE", "stage_waterfrontone.input", "700", "towatertwo"},
     {kTemplate, "DARKWATERSONE", "stage_darkwatersone.input", "1000", "todungeonone"},
     {kTemplate, "BRIMSTONEONE", "stage_brimstoneone.input", "1100", "todungeontwo"},
+    {kTemplate, "BRIMSTONETHREE", "stage_brimstonethree.input", "850", "todungeonboss"},
     {kTemplate, "HEIGHTSONE", "stage_heightsone.input", "1100", "toheightstwo"},
 
     // The gamepad generation.
@@ -89,6 +90,7 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "WATERFRONTONE", "stage_waterfrontone_pad.input", "700", "towatertwo"},
     {kGamepad, "DARKWATERSONE", "stage_darkwatersone_pad.input", "1000", "todungeonone"},
     {kGamepad, "BRIMSTONEONE", "stage_brimstoneone_pad.input", "1100", "todungeontwo"},
+    {kGamepad, "BRIMSTONETHREE", "stage_brimstonethree_pad.input", "850", "todungeonboss"},
     {kGamepad, "HEIGHTSONE", "stage_heightsone_pad.input", "1100", "toheightstwo"},
     {kGamepad, "UNDERGROUNDONE", "stage_undergroundone_pad.input", "2910", "togroundtwo"},
     {kGamepad, "UNDERGROUNDTWO", "stage_undergroundtwo_pad.input", "1340", "togroundthree"},
@@ -109,6 +111,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "WATERFRONTONE", "stage_waterfrontone_joy.input", "700", "towatertwo"},
     {kJoystick, "DARKWATERSONE", "stage_darkwatersone_joy.input", "1000", "todungeonone"},
     {kJoystick, "BRIMSTONEONE", "stage_brimstoneone_joy.input", "1100", "todungeontwo"},
+    {kJoystick, "BRIMSTONETHREE", "stage_brimstonethree_joy.input", "850", "todungeonboss"},
     {kJoystick, "HEIGHTSONE", "stage_heightsone_joy.input", "1100", "toheightstwo"},
     {kJoystick, "UNDERGROUNDONE", "stage_undergroundone_joy.input", "2940", "togroundtwo"},
     {kJoystick, "UNDERGROUNDTWO", "stage_undergroundtwo_joy.input", "1340", "togroundthree"},
@@ -130,6 +133,7 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "WATERFRONTONE", "stage_waterfrontone_last.input", "700", "towatertwo"},
     {kLastFamily, "DARKWATERSONE", "stage_darkwatersone_last.input", "1000", "todungeonone"},
     {kLastFamily, "BRIMSTONEONE", "stage_brimstoneone_last.input", "1100", "todungeontwo"},
+    {kLastFamily, "BRIMSTONETHREE", "stage_brimstonethree_last.input", "850", "todungeonboss"},
     {kLastFamily, "HEIGHTSONE", "stage_heightsone_last.input", "1100", "toheightstwo"},
 
     // The River of Blood.
