@@ -27,9 +27,7 @@ void enter_from_map(test::GameHarness& h, TypeId tile) {
     h.step();
     ASSERT_EQ(h.world.room_name(), "LANDSOFOSKARA");
     ASSERT_EQ(h.count(tile), 1);
-    const eng::Self cursor = h.first_self(T::LEVSELL);
-    cursor.x = h.first_self(tile).x;
-    cursor.y = h.first_self(tile).y;
+    test::put_map_cursor_on(h, tile);
     h.devices = {};
     h.devices.pad_face[2] = true;
     h.step();

@@ -92,12 +92,7 @@ TEST(Road, EachRoomLeadsThroughTheMapIntoTheNextWithTheLivesCarried) {
         h.step();
         ASSERT_EQ(h.world.room_name(), "LANDSOFOSKARA");
         ASSERT_EQ(h.count(leg.tile), 1);
-        const eng::Self tile = h.first_self(leg.tile);
-        const eng::Self cursor = h.first_self(T::LEVSELL);
-        // The cursor, centred on its picture, onto the tile's middle: at the
-        // tile's corner it would touch the tile to its left as well.
-        cursor.x = tile.x + 16;
-        cursor.y = tile.y + 16;
+        test::put_map_cursor_on(h, leg.tile);
         h.g().keyjoy = leg.keyjoy;
         h.devices = {};
         h.devices.pad_face[2] = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/catalog.h"
+#include "assets/type_ids.h"
 #include "core/game.h"
 #include "core/game_state.h"
 #include "engine/input.h"
@@ -146,5 +147,15 @@ class GameHarness {
    private:
     std::vector<eng::RoomDef> rooms_;
 };
+
+// The world map's cursor LEVSELL onto the middle of a tile. The cursor is
+// centred on its picture, so at the tile's corner it would touch the tile to
+// its left as well.
+inline void put_map_cursor_on(GameHarness& h, eng::TypeId tile) {
+    const eng::Self t = h.first_self(tile);
+    const eng::Self cursor = h.first_self(T::LEVSELL);
+    cursor.x = (t.bbox_left() + t.bbox_right()) / 2;
+    cursor.y = (t.bbox_top() + t.bbox_bottom()) / 2;
+}
 
 }  // namespace test
