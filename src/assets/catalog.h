@@ -1119,6 +1119,10 @@
     X(bgsandsfar, 640, 480, hills, kSandsFar)                          \
     X(bgsandsnear, 640, 480, hills, kSandsNear)                        \
     X(bgsandstemple, 640, 480, castle, kSandsTemple)                   \
+    /* Emerald Nights: a starry sky, dark and near emerald trees */    \
+    X(bgemeraldsky, 640, 480, stars, kEmeraldSky)                      \
+    X(bgemeraldfar, 640, 480, forest, kEmeraldFar)                     \
+    X(bgemeraldnear, 640, 480, forest, kEmeraldNear)                   \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, forest, kBackBlood)                             \
