@@ -1129,7 +1129,7 @@
     X(UNDERDOWN, 640, 480, cave, kBackUnder)                           \
     X(CASTLEPILLARS, 640, 480, castle, kBackPillars)                   \
     X(MOONCOLD, 640, 480, night, kBackMoon)                            \
-    X(EMNIGHT, 640, 480, night, kBackEmerald)                          \
+    X(EMNIGHT, 640, 480, forest, kBackEmerald)                         \
     X(EMNIGHTwWATER, 640, 480, lake, kBackEmeraldWater)                \
     X(STARRYSKIES, 640, 480, forest, kBackJungle)                      \
     X(FINALY, 640, 480, night, kBackFinal)                             \
