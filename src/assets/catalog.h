@@ -1119,13 +1119,17 @@
     X(bgsandsfar, 640, 480, hills, kSandsFar)                          \
     X(bgsandsnear, 640, 480, hills, kSandsNear)                        \
     X(bgsandstemple, 640, 480, castle, kSandsTemple)                   \
+    /* Emerald Nights: a starry sky, dark and near emerald trees */    \
+    X(bgemeraldsky, 640, 480, stars, kEmeraldSky)                      \
+    X(bgemeraldfar, 640, 480, forest, kEmeraldFar)                     \
+    X(bgemeraldnear, 640, 480, forest, kEmeraldNear)                   \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, forest, kBackBlood)                             \
     X(UNDERDOWN, 640, 480, cave, kBackUnder)                           \
     X(CASTLEPILLARS, 640, 480, castle, kBackPillars)                   \
     X(MOONCOLD, 640, 480, night, kBackMoon)                            \
-    X(EMNIGHT, 640, 480, night, kBackEmerald)                          \
+    X(EMNIGHT, 640, 480, forest, kBackEmerald)                         \
     X(EMNIGHTwWATER, 640, 480, lake, kBackEmeraldWater)                \
     X(STARRYSKIES, 640, 480, forest, kBackJungle)                      \
     X(FINALY, 640, 480, night, kBackFinal)                             \
