@@ -50,6 +50,7 @@ const Place kPlaces[] = {
     {"SANDSONE", 6320, 860},
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
+    {"BRIMSTONETWO", 5288, 1364},
 };
 // clang-format on
 
