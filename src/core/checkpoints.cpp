@@ -54,6 +54,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
     {"BRIMSTONETWO", 5288, 1364},
+    {"HEIGHTSTWO", 1576, 3156},
 };
 // clang-format on
 

@@ -73,6 +73,7 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "DARKWATERSONE", "stage_darkwatersone.input", "1000", "todungeonone"},
     {kTemplate, "BRIMSTONEONE", "stage_brimstoneone.input", "1100", "todungeontwo"},
     {kTemplate, "BRIMSTONETWO", "stage_brimstonetwo.input", "730", "todungeonthree"},
+    {kTemplate, "HEIGHTSTWO", "stage_heightstwo.input", "1845", "toheightsthree"},
     {kTemplate, "BRIMSTONETHREE", "stage_brimstonethree.input", "850", "todungeonboss"},
     {kTemplate, "HEIGHTSONE", "stage_heightsone.input", "1100", "toheightstwo"},
 
@@ -92,6 +93,7 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "DARKWATERSONE", "stage_darkwatersone_pad.input", "1000", "todungeonone"},
     {kGamepad, "BRIMSTONEONE", "stage_brimstoneone_pad.input", "1100", "todungeontwo"},
     {kGamepad, "BRIMSTONETWO", "stage_brimstonetwo_pad.input", "730", "todungeonthree"},
+    {kGamepad, "HEIGHTSTWO", "stage_heightstwo_pad.input", "1035", "toheightsthree"},
     {kGamepad, "BRIMSTONETHREE", "stage_brimstonethree_pad.input", "850", "todungeonboss"},
     {kGamepad, "HEIGHTSONE", "stage_heightsone_pad.input", "1100", "toheightstwo"},
     {kGamepad, "UNDERGROUNDONE", "stage_undergroundone_pad.input", "2910", "togroundtwo"},
@@ -114,6 +116,7 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "DARKWATERSONE", "stage_darkwatersone_joy.input", "1000", "todungeonone"},
     {kJoystick, "BRIMSTONEONE", "stage_brimstoneone_joy.input", "1100", "todungeontwo"},
     {kJoystick, "BRIMSTONETWO", "stage_brimstonetwo_joy.input", "730", "todungeonthree"},
+    {kJoystick, "HEIGHTSTWO", "stage_heightstwo_joy.input", "1845", "toheightsthree"},
     {kJoystick, "BRIMSTONETHREE", "stage_brimstonethree_joy.input", "850", "todungeonboss"},
     {kJoystick, "HEIGHTSONE", "stage_heightsone_joy.input", "1100", "toheightstwo"},
     {kJoystick, "UNDERGROUNDONE", "stage_undergroundone_joy.input", "2940", "togroundtwo"},
@@ -137,6 +140,7 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "DARKWATERSONE", "stage_darkwatersone_last.input", "1000", "todungeonone"},
     {kLastFamily, "BRIMSTONEONE", "stage_brimstoneone_last.input", "1100", "todungeontwo"},
     {kLastFamily, "BRIMSTONETWO", "stage_brimstonetwo_last.input", "730", "todungeonthree"},
+    {kLastFamily, "HEIGHTSTWO", "stage_heightstwo_last.input", "1845", "toheightsthree"},
     {kLastFamily, "BRIMSTONETHREE", "stage_brimstonethree_last.input", "850", "todungeonboss"},
     {kLastFamily, "HEIGHTSONE", "stage_heightsone_last.input", "1100", "toheightstwo"},
 
