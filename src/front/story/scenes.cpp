@@ -156,7 +156,9 @@ void release_doves(Self& self) {
     for (int i = 0; i < kDoves.count; ++i) {
         const double dx = self.irandom(kDoves.x_max);
         const double dy = self.irandom_range(y - kDoves.above, y + kDoves.below);
-        self.create_at(T::DOVEFLY, dx, dy).set_hv(-kDoves.speed, 0);
+        const Self dove = self.create_at(T::DOVEFLY, dx, dy);
+        dove.set_hv(-kDoves.speed, 0);
+        dove.image_xscale = -1;  // the picture faces right
     }
 }
 
