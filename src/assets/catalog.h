@@ -1035,6 +1035,15 @@
     X(btnONE_PLAYER, Button, 160, 40, 3, 80, 20)          \
     X(btnSTART, Button, 160, 40, 3, 80, 20)               \
     X(btnTO_THE_MAP, Button, 160, 40, 3, 80, 20)          \
+    /* --- front end: the story scenes --- */             \
+    X(mysticlight, Effect, 96, 96, 8, 48, 48)             \
+    X(wordsohammer, Text, 640, 64, 20, 0, 0)              \
+    X(wordsgods, Text, 480, 64, 14, 240, 32)              \
+    X(riverscenetrigger, Marker, 64, 128, 1, 32, 128)     \
+    X(kingonthecliffs, Figure, 32, 64, 1, 16, 64)         \
+    X(kingcliffrock, Prop, 128, 128, 1, 64, 0)            \
+    X(mercilessgod, Figure, 48, 96, 1, 24, 96)            \
+    X(godsscenewalk, Figure, 32, 64, 4, 16, 64)           \
     /* --- front end: cheats, music screens --- */        \
     X(ALLBLOCK, Symbols, 48, 48, 8, 24, 24)               \
     X(cheatcursor, Tile, 60, 60, 2, 30, 30)               \
@@ -1173,6 +1182,12 @@
     X(bgcheats, 640, 480, stars, 0)                                    \
     X(bgsongselect, 640, 480, stars, 0)                                \
     X(bgmusicsettings, 640, 480, stars, 0)                             \
+    /* the prologue's pictures, the road to the Darkthrone */          \
+    X(bgprologueone, 640, 480, night, 0)                               \
+    X(bgprologuetwo, 640, 480, night, kBackFinal)                      \
+    X(bgprologuethree, 640, 480, stars, 0)                             \
+    X(bgprologuefour, 640, 480, night, kBackBlood)                     \
+    X(bgdarkthroneroad, 640, 480, castle, kBackFinal)                  \
     /* the large-portrait gallery, its help */                         \
     X(bggallery, 640, 480, stars, 0)
 

@@ -14,6 +14,7 @@
 #include "front/map/menus.h"
 #include "front/music.h"
 #include "front/select/select.h"
+#include "front/story/scenes.h"
 #include "front/title/startup.h"
 #include "front/title/title.h"
 #include "stage/effects.h"
@@ -65,6 +66,7 @@ void define_game(eng::World& world) {
     define_music_screens(world);
     define_cheats(world);
     define_select(world);
+    define_story_scenes(world);
     define_bosses(world);
 }
 

@@ -244,6 +244,21 @@ TEST(StageRooms, EachStageHoldsTheTypesItWasBuiltToShow) {
     }
 }
 
+// The river scene's one trigger stands at the end of the marked cliff path,
+// on the cliff top, off the road.
+TEST(StageRooms, TheSecondRiverStageHoldsOneRiverSceneTriggerOnTheCliffTop) {
+    const ShippedRooms shipped;
+    const eng::RoomDef* r = shipped.rooms.get("RIVERTWO");
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(placed_count(*r, T::RIVERCNTRLSTART), 1);
+    for (const eng::PlacedInstance& p : r->placed) {
+        if (p.type != T::RIVERCNTRLSTART) continue;
+        EXPECT_GE(p.x, 3456);
+        EXPECT_LE(p.x, 3712);
+        EXPECT_EQ(p.y, 416);
+    }
+}
+
 // Blood water is a blood surface over the water the fighters swim in, one
 // box each, so that every family swims in it.
 TEST(StageRooms, EveryBloodWaterLiesOverSwimmingWaterOfTheSameBox) {

@@ -1,8 +1,8 @@
 // Every stage and boss room played by a script with one fighter of each body
 // family that the select offers, on the scheme that fighter plays, from the
-// room's start to the world map: a stage through its exit, a boss room
-// through the boss's death (a stage whose exit leads to a room not built yet:
-// up to the exit). The run must lose no life on the way.
+// room's start to the world map: a stage through its exit (and the scene it
+// leads into), a boss room through the boss's death. The run must lose no
+// life on the way.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -36,13 +36,10 @@ struct StageRun {
     const char* flag;                     // what the run opens on the map
     std::vector<const char*> sets = {};   // further --set NAME=VALUE
     std::vector<const char*> unset = {};  // flags the run must leave at 0
-    // Where the exit leads; an exit whose room the game lacks sets its flag
-    // and leaves the fighter in the stage.
-    const char* ends_in = "LANDSOFOSKARA";
 };
 
 // One row a fighter and room: family, room, script, frames, flag[, {further sets}, {flags
-// left at 0}, the room it ends in].
+// left at 0}].
 const std::vector<StageRun> kRuns = {
     {kTemplate, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo.input", "1890", "toicethree"},
     {kTemplate, "DARKSOULSONE", "stage_darksoulsone.input", "1860", "toforesttwo"},
@@ -176,25 +173,12 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "GODSTWO", "stage_godstwo_pad.input", "1055", "towatertwo", {}, {"togodsscene"}},
     {kJoystick, "GODSTWO", "stage_godstwo_joy.input", "1200", "towatertwo", {}, {"togodsscene"}},
     {kLastFamily, "GODSTWO", "stage_godstwo_last.input", "970", "towatertwo", {}, {"togodsscene"}},
-    // The third ends at the way to the gods' scene, a room still to come.
-    {kTemplate, "GODSTHREE", "stage_godsthree.input", "776", "togodsscene", {}, {}, "GODSTHREE"},
-    {kGamepad, "GODSTHREE", "stage_godsthree_pad.input", "768", "togodsscene", {}, {}, "GODSTHREE"},
-    {kJoystick,
-     "GODSTHREE",
-     "stage_godsthree_joy.input",
-     "736",
-     "togodsscene",
-     {},
-     {},
-     "GODSTHREE"},
-    {kLastFamily,
-     "GODSTHREE",
-     "stage_godsthree_last.input",
-     "672",
-     "togodsscene",
-     {},
-     {},
-     "GODSTHREE"},
+    // The third ends through the way into the gods' scene, which plays on to
+    // the map.
+    {kTemplate, "GODSTHREE", "stage_godsthree.input", "1876", "togodsscene"},
+    {kGamepad, "GODSTHREE", "stage_godsthree_pad.input", "1868", "togodsscene"},
+    {kJoystick, "GODSTHREE", "stage_godsthree_joy.input", "1836", "togodsscene"},
+    {kLastFamily, "GODSTHREE", "stage_godsthree_last.input", "1772", "togodsscene"},
 
     // The City of Industrial Light, each family.
     {kTemplate, "CITYOFLIGHTONE", "stage_cityoflightone.input", "1710", "tofierytwo"},
@@ -250,7 +234,7 @@ class StageRuns : public ::testing::TestWithParam<StageRun> {};
 TEST_P(StageRuns, TheScriptPlaysItsRoomToTheMapWithoutLosingALife) {
     const StageRun& r = GetParam();
     const nlohmann::json end = play(r);
-    EXPECT_EQ(end["room"], r.ends_in);
+    EXPECT_EQ(end["room"], "LANDSOFOSKARA");
     EXPECT_EQ(end["globals"][r.flag], 1);
     for (const char* flag : r.unset) EXPECT_EQ(end["globals"][flag], 0) << flag;
     EXPECT_EQ(end["lives"], 5);
@@ -265,15 +249,32 @@ std::string run_name(const ::testing::TestParamInfo<StageRun>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, StageRuns, ::testing::ValuesIn(kRuns), run_name);
 
-// The side path of the gods' second stage: up the marked vine behind the
-// altar to the way to the gods' scene, which sets the scene's flag and not
-// the island's.
-TEST(StageSidePaths, TheMarkedVineBehindTheAltarLeadsToTheGodsScene) {
-    const nlohmann::json end =
-        play({kTemplate, "GODSTWO", "stage_godstwo_vine.input", "1130", "togodsscene"});
-    EXPECT_EQ(end["globals"]["togodsscene"], 1);
-    EXPECT_EQ(end["globals"]["towatertwo"], 0);
-    EXPECT_EQ(end["lives"], 5);
+// The side paths, each to a scene that ends on the map without the stage's
+// exit: the marked vine behind the gods' second stage's altar up to the way
+// into the gods' scene, and the river's second stage's marked cliff path to
+// the river scene's trigger.
+TEST(StageSidePaths, EachPlaysItsSceneAndEndsOnTheMapWithoutTheStagesExit) {
+    struct SidePath {
+        const char* room;
+        const char* input;
+        const char* frames;
+        const char* opened;  // the flag the way sets, or none
+        const char* exit_flag;
+    };
+    const SidePath paths[] = {
+        {"GODSTWO", "stage_godstwo_vine.input", "2230", "togodsscene", "towatertwo"},
+        {"RIVERTWO", "stage_rivertwo_cliff.input", "1300", nullptr, "toriverthree"},
+    };
+    for (const SidePath& p : paths) {
+        SCOPED_TRACE(p.room);
+        const nlohmann::json end = play({kTemplate, p.room, p.input, p.frames, p.exit_flag});
+        EXPECT_EQ(end["room"], "LANDSOFOSKARA");
+        if (p.opened) {
+            EXPECT_EQ(end["globals"][p.opened], 1);
+        }
+        EXPECT_EQ(end["globals"][p.exit_flag], 0);
+        EXPECT_EQ(end["lives"], 5);
+    }
 }
 
 }  // namespace
