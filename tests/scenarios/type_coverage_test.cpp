@@ -105,8 +105,7 @@ const char* const kNotYet[] = {
     "LEVEL103DARKNESS", "ThunderCycleA", "ThunderCycleB", "ThunderCycleC", "EMWARRIOR", "EMRIDER",
     "EMPRIEST", "MANEATER", "GORENRIDER", "HORSEANDMAN", "DARKMANHORSE", "PRIESTHORSEMAN",
     "DARKTARMON",
-    // the finale's boss title
-    "LEV10RUVIDOZA",  // the relics of the stages
+    // the relics of the stages
     "GETAGHASTLY", "GETEMERALDKING", "STAFFOUREK", "SENTRYSABRE", "CMOON", "MOONBOUNCE"};
 
 // The names of the stage and enemy groups of tools/types.txt.
