@@ -8,6 +8,7 @@
 #include "core/player_core.h"
 #include "core/player_two/body.h"
 #include "core/power_box.h"
+#include "core/versus/versus.h"
 #include "enemies/enemies.h"
 #include "front/cheats/cheats.h"
 #include "front/map/map.h"
@@ -55,6 +56,7 @@ void define_game(eng::World& world) {
     define_stomps(world);
     define_power_box_touch(world);
     define_player_two(world);
+    define_versus(world);
     define_checkpoints(world);
     define_pause(world);
     define_map(world);
