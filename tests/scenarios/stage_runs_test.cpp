@@ -214,6 +214,12 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "SANDSTHREE", "stage_sandsthree_pad.input", "970", "tosandsboss"},
     {kJoystick, "SANDSTHREE", "stage_sandsthree_joy.input", "970", "tosandsboss"},
     {kLastFamily, "SANDSTHREE", "stage_sandsthree_last.input", "970", "tosandsboss"},
+
+    // The Land of Cold Water.
+    {kTemplate, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone.input", "1000", "toicetwo"},
+    {kGamepad, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone_pad.input", "1000", "toicetwo"},
+    {kJoystick, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone_joy.input", "1000", "toicetwo"},
+    {kLastFamily, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone_last.input", "1000", "toicetwo"},
 };
 
 nlohmann::json play(const StageRun& r) {
