@@ -54,6 +54,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
     {"LANDOFCOLDWATERONE", 7824, 722},
+    {"LANDOFCOLDWATERTHREE", 8144, 1106},
 };
 // clang-format on
 

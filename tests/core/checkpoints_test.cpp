@@ -51,6 +51,7 @@ const Place kPlaces[] = {
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
     {"LANDOFCOLDWATERONE", 7824, 722},
+    {"LANDOFCOLDWATERTHREE", 8144, 1106},
 };
 // clang-format on
 

@@ -220,6 +220,11 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone_pad.input", "1000", "toicetwo"},
     {kJoystick, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone_joy.input", "1000", "toicetwo"},
     {kLastFamily, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone_last.input", "1000", "toicetwo"},
+    {kTemplate, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree.input", "900", "toiceboss"},
+    {kGamepad, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree_pad.input", "900", "toiceboss"},
+    {kJoystick, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree_joy.input", "900", "toiceboss"},
+    {kLastFamily, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree_last.input", "900",
+     "toiceboss"},
 };
 
 nlohmann::json play(const StageRun& r) {
