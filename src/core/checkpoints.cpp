@@ -55,6 +55,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"SANDSTHREE", 4560, 1820},
     {"LANDOFCOLDWATERONE", 7824, 722},
     {"LANDOFCOLDWATERTHREE", 8144, 1106},
+    {"COLDMOON", 3216, 722},
 };
 // clang-format on
 

@@ -69,6 +69,8 @@ const Stage kStages[] = {
     // The Land of Cold Water.
     {"LANDOFCOLDWATERONE", T::TOICETWO, T::ICEMUS, T::LEV91COLDWATER},
     {"LANDOFCOLDWATERTHREE", T::TOICEBOSS, T::ICEMUS, T::LEV93COLDWATER},
+    // The bonus under the cold moon has no title.
+    {"COLDMOON", T::TOICEONE, T::ICEMUS, eng::kNoType},
 };
 
 struct Box {
@@ -231,6 +233,8 @@ const Listed kListed[] = {
     {"LANDOFCOLDWATERTHREE",
      {T::ICEBACK, T::VERTGLACIER, T::ICEBEHEMOTHBACK, T::SNOWMONSTER, T::ARTICVAMPIREfire,
       T::ICECANNONRIGHT, T::ENEMYICED, T::ICEDENEMY, T::ICESPIKE}},
+    {"COLDMOON",
+     {T::COLDMOONBACK, T::LARGEMOONFREAK, T::MOONDINO, T::LANTERNMAN, T::STAR, T::ICEWEAPONDUMMY}},
 };
 
 TEST(StageRooms, EachStageHoldsTheTypesItWasBuiltToShow) {

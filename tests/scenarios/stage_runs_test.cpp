@@ -225,6 +225,11 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree_joy.input", "900", "toiceboss"},
     {kLastFamily, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree_last.input", "900",
      "toiceboss"},
+    // The bonus under the cold moon, which the unlock-all tile opens.
+    {kTemplate, "COLDMOON", "stage_coldmoon.input", "560", "toiceone"},
+    {kGamepad, "COLDMOON", "stage_coldmoon_pad.input", "560", "toiceone"},
+    {kJoystick, "COLDMOON", "stage_coldmoon_joy.input", "560", "toiceone"},
+    {kLastFamily, "COLDMOON", "stage_coldmoon_last.input", "560", "toiceone"},
 };
 
 nlohmann::json play(const StageRun& r) {
