@@ -1123,6 +1123,10 @@
     X(bgcoldsky, 640, 480, sky, kColdSky)                              \
     X(bgcoldmountains, 640, 480, mountains, kColdMountains)            \
     X(bgcoldsea, 640, 480, sea, kColdSea)                              \
+    /* the Cold Moon: a starry night, moonlit peaks, the ice field */  \
+    X(bgcoldmoonsky, 640, 480, stars, kColdMoonSky)                    \
+    X(bgcoldmoonfar, 640, 480, mountains, kColdMoonFar)                \
+    X(bgcoldmoonnear, 640, 480, hills, kColdMoonNear)                  \
     /* the Darkwaters: night, dark peaks, the black lake */            \
     X(bgdarkwaterssky, 640, 480, stars, kDarkwatersSky)                \
     X(bgdarkwatersfar, 640, 480, mountains, kDarkwatersFar)            \

@@ -52,6 +52,9 @@ const Place kPlaces[] = {
     {"SANDSTHREE", 4560, 1820},
     {"BRIMSTONETWO", 5288, 1364},
     {"HEIGHTSTWO", 1576, 3156},
+    {"LANDOFCOLDWATERONE", 7824, 722},
+    {"LANDOFCOLDWATERTHREE", 8144, 1106},
+    {"COLDMOON", 3216, 722},
 };
 // clang-format on
 

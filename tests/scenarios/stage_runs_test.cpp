@@ -206,6 +206,22 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "SANDSTHREE", "stage_sandsthree_pad.input", "970", "tosandsboss"},
     {kJoystick, "SANDSTHREE", "stage_sandsthree_joy.input", "970", "tosandsboss"},
     {kLastFamily, "SANDSTHREE", "stage_sandsthree_last.input", "970", "tosandsboss"},
+
+    // The Land of Cold Water.
+    {kTemplate, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone.input", "1000", "toicetwo"},
+    {kGamepad, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone_pad.input", "1000", "toicetwo"},
+    {kJoystick, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone_joy.input", "1000", "toicetwo"},
+    {kLastFamily, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone_last.input", "1000", "toicetwo"},
+    {kTemplate, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree.input", "900", "toiceboss"},
+    {kGamepad, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree_pad.input", "900", "toiceboss"},
+    {kJoystick, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree_joy.input", "900", "toiceboss"},
+    {kLastFamily, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree_last.input", "900",
+     "toiceboss"},
+    // The bonus under the cold moon, which the unlock-all tile opens.
+    {kTemplate, "COLDMOON", "stage_coldmoon.input", "560", "toiceone"},
+    {kGamepad, "COLDMOON", "stage_coldmoon_pad.input", "560", "toiceone"},
+    {kJoystick, "COLDMOON", "stage_coldmoon_joy.input", "560", "toiceone"},
+    {kLastFamily, "COLDMOON", "stage_coldmoon_last.input", "560", "toiceone"},
 };
 
 nlohmann::json play(const StageRun& r) {
