@@ -53,6 +53,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"SANDSONE", 6320, 860},
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
+    {"EMERALDTWO", 6416, 916},
 };
 // clang-format on
 

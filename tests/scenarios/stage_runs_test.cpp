@@ -214,6 +214,12 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "SANDSTHREE", "stage_sandsthree_pad.input", "970", "tosandsboss"},
     {kJoystick, "SANDSTHREE", "stage_sandsthree_joy.input", "970", "tosandsboss"},
     {kLastFamily, "SANDSTHREE", "stage_sandsthree_last.input", "970", "tosandsboss"},
+
+    // Emerald Nights.
+    {kTemplate, "EMERALDTWO", "stage_emeraldtwo.input", "1060", "toemeraldthree"},
+    {kGamepad, "EMERALDTWO", "stage_emeraldtwo_pad.input", "1060", "toemeraldthree"},
+    {kJoystick, "EMERALDTWO", "stage_emeraldtwo_joy.input", "1060", "toemeraldthree"},
+    {kLastFamily, "EMERALDTWO", "stage_emeraldtwo_last.input", "1060", "toemeraldthree"},
 };
 
 nlohmann::json play(const StageRun& r) {
