@@ -54,6 +54,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
     {"EMERALDTWO", 6416, 916},
+    {"EMERALDTHREE", 5456, 916},
 };
 // clang-format on
 

@@ -51,6 +51,7 @@ const Place kPlaces[] = {
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
     {"EMERALDTWO", 6416, 916},
+    {"EMERALDTHREE", 5456, 916},
 };
 // clang-format on
 

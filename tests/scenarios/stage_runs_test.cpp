@@ -220,6 +220,10 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "EMERALDTWO", "stage_emeraldtwo_pad.input", "1060", "toemeraldthree"},
     {kJoystick, "EMERALDTWO", "stage_emeraldtwo_joy.input", "1060", "toemeraldthree"},
     {kLastFamily, "EMERALDTWO", "stage_emeraldtwo_last.input", "1060", "toemeraldthree"},
+    {kTemplate, "EMERALDTHREE", "stage_emeraldthree.input", "720", "toemeraldboss"},
+    {kGamepad, "EMERALDTHREE", "stage_emeraldthree_pad.input", "720", "toemeraldboss"},
+    {kJoystick, "EMERALDTHREE", "stage_emeraldthree_joy.input", "720", "toemeraldboss"},
+    {kLastFamily, "EMERALDTHREE", "stage_emeraldthree_last.input", "720", "toemeraldboss"},
 };
 
 nlohmann::json play(const StageRun& r) {
