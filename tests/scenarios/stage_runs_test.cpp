@@ -62,7 +62,7 @@ const std::vector<StageRun> kRuns = {
     // back to the map (400 frames after it) could end the run.
     {kTemplate, "BRIMSTONEBOSS", "boss_brimstone.input", "1330", "toheightsone"},
     {kTemplate, "HEIGHTSBOSS", "boss_heights.input", "940", "toemeraldone"},
-    {kTemplate, "EMERALDBOSS", "boss_emerald.input", "2280", "toiceone"},
+    {kTemplate, "EMERALDBOSS", "boss_emerald.input", "1970", "toiceone"},
     {kTemplate, "LANDOFCOLDWATERBOSS", "boss_coldwater.input", "1660", "todarkone"},
     {kTemplate, "WATERFRONTBOSS", "boss_waterfront.input", "1800", "toriverone"},
     {kTemplate, "SANDSBOSS", "boss_sands.input", "2500", "togodsone"},
