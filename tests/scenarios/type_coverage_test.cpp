@@ -103,8 +103,7 @@ const char* const kNotYet[] = {
     "LEV1EMERALDNIGHTS", "LEV91COLDWATER", "LEV93COLDWATER", "LEV101DARKNESS", "LEV102DARKNESS",
     "LEVEL103DARKNESS", "ThunderCycleA", "ThunderCycleB", "ThunderCycleC", "MANEATER",
     "HORSEANDMAN", "DARKMANHORSE", "PRIESTHORSEMAN", "DARKTARMON",
-    // the finale's boss title
-    "LEV10RUVIDOZA",  // the relics of the stages
+    // the relics of the stages
     "GETAGHASTLY", "GETEMERALDKING", "STAFFOUREK", "SENTRYSABRE", "CMOON", "MOONBOUNCE"};
 
 // The names of the stage and enemy groups of tools/types.txt.
