@@ -55,6 +55,8 @@ const Place kPlaces[] = {
     {"LANDOFCOLDWATERONE", 7824, 722},
     {"LANDOFCOLDWATERTHREE", 8144, 1106},
     {"COLDMOON", 3216, 722},
+    {"EMERALDTWO", 6416, 916},
+    {"EMERALDTHREE", 5456, 916},
 };
 // clang-format on
 

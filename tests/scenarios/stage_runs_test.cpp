@@ -59,7 +59,7 @@ const std::vector<StageRun> kRuns = {
     // back to the map (400 frames after it) could end the run.
     {kTemplate, "BRIMSTONEBOSS", "boss_brimstone.input", "1330", "toheightsone"},
     {kTemplate, "HEIGHTSBOSS", "boss_heights.input", "940", "toemeraldone"},
-    {kTemplate, "EMERALDBOSS", "boss_emerald.input", "2280", "toiceone"},
+    {kTemplate, "EMERALDBOSS", "boss_emerald.input", "1970", "toiceone"},
     {kTemplate, "LANDOFCOLDWATERBOSS", "boss_coldwater.input", "1660", "todarkone"},
     {kTemplate, "WATERFRONTBOSS", "boss_waterfront.input", "1800", "toriverone"},
     {kTemplate, "SANDSBOSS", "boss_sands.input", "2500", "togodsone"},
@@ -222,6 +222,15 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "COLDMOON", "stage_coldmoon_pad.input", "560", "toiceone"},
     {kJoystick, "COLDMOON", "stage_coldmoon_joy.input", "560", "toiceone"},
     {kLastFamily, "COLDMOON", "stage_coldmoon_last.input", "560", "toiceone"},
+    // Emerald Nights.
+    {kTemplate, "EMERALDTWO", "stage_emeraldtwo.input", "1060", "toemeraldthree"},
+    {kGamepad, "EMERALDTWO", "stage_emeraldtwo_pad.input", "1060", "toemeraldthree"},
+    {kJoystick, "EMERALDTWO", "stage_emeraldtwo_joy.input", "1060", "toemeraldthree"},
+    {kLastFamily, "EMERALDTWO", "stage_emeraldtwo_last.input", "1060", "toemeraldthree"},
+    {kTemplate, "EMERALDTHREE", "stage_emeraldthree.input", "720", "toemeraldboss"},
+    {kGamepad, "EMERALDTHREE", "stage_emeraldthree_pad.input", "720", "toemeraldboss"},
+    {kJoystick, "EMERALDTHREE", "stage_emeraldthree_joy.input", "720", "toemeraldboss"},
+    {kLastFamily, "EMERALDTHREE", "stage_emeraldthree_last.input", "720", "toemeraldboss"},
 };
 
 nlohmann::json play(const StageRun& r) {

@@ -94,18 +94,32 @@ const char* const kExempt[] = {
 // Their rooms are still to be built; each name leaves this list as its room
 // comes.
 const char* const kNotYet[] = {
-    // the Sacred Gods
-    // the island, the river and the underground
+    // clang-format off
     // the Darkwaters, Brimstone and the Stone Heights
-    "LEV83STONEHEIGHTS", "GROM",
-    // Emerald Nights, the Land of Cold Water and the Kingdom of Ruvidoza
-    "EMERALDBACK", "EMERALDwWATERBACK", "LEV1EMERALDNIGHTS", "LEV2EMERALDNIGHTS",
-    "LEV3EMERALDNIGHTS", "LEV101DARKNESS", "LEV102DARKNESS",
-    "LEVEL103DARKNESS", "ThunderCycleA", "ThunderCycleB", "ThunderCycleC", "EMWARRIOR", "EMRIDER",
-    "EMPRIEST", "MANEATER", "GORENRIDER", "HORSEANDMAN", "DARKMANHORSE", "PRIESTHORSEMAN",
+    "LEV83STONEHEIGHTS",
+    "GROM",
+    // the Emerald Nights, the Land of Cold Water and the Kingdom of Ruvidoza
+    "LEV1EMERALDNIGHTS",
+    "LEV101DARKNESS",
+    "LEV102DARKNESS",
+    "LEVEL103DARKNESS",
+    "ThunderCycleA",
+    "ThunderCycleB",
+    "ThunderCycleC",
+    "MANEATER",
+    "HORSEANDMAN",
+    "DARKMANHORSE",
+    "PRIESTHORSEMAN",
     "DARKTARMON",
     // the relics of the stages
-    "GETAGHASTLY", "GETEMERALDKING", "STAFFOUREK", "SENTRYSABRE", "CMOON", "MOONBOUNCE"};
+    "GETAGHASTLY",
+    "GETEMERALDKING",
+    "STAFFOUREK",
+    "SENTRYSABRE",
+    "CMOON",
+    "MOONBOUNCE",
+    // clang-format on
+};
 
 // The names of the stage and enemy groups of tools/types.txt.
 std::vector<std::string> stage_and_enemy_types() {
