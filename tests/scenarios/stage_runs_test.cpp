@@ -214,6 +214,12 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "SANDSTHREE", "stage_sandsthree_pad.input", "970", "tosandsboss"},
     {kJoystick, "SANDSTHREE", "stage_sandsthree_joy.input", "970", "tosandsboss"},
     {kLastFamily, "SANDSTHREE", "stage_sandsthree_last.input", "970", "tosandsboss"},
+
+    // The icy ridge of the Stone Heights.
+    {kTemplate, "HEIGHTSTHREE", "stage_heightsthree.input", "870", "toheightsboss"},
+    {kGamepad, "HEIGHTSTHREE", "stage_heightsthree_pad.input", "870", "toheightsboss"},
+    {kJoystick, "HEIGHTSTHREE", "stage_heightsthree_joy.input", "830", "toheightsboss"},
+    {kLastFamily, "HEIGHTSTHREE", "stage_heightsthree_last.input", "850", "toheightsboss"},
 };
 
 nlohmann::json play(const StageRun& r) {

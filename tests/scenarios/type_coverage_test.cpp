@@ -97,8 +97,7 @@ const char* const kNotYet[] = {
     // the Sacred Gods
     // the island, the river and the underground
     // the Darkwaters, Brimstone and the Stone Heights
-    "CASTLEPILLARBACK", "LEVE72DUNGEON", "LEV82STONEHEIGHTS", "LEV83STONEHEIGHTS", "BLACKTARMON",
-    "MROGRE", "GROM", "GETDMATCH",
+    "CASTLEPILLARBACK", "LEVE72DUNGEON", "LEV82STONEHEIGHTS", "BLACKTARMON", "MROGRE", "GETDMATCH",
     // Emerald Nights, the Land of Cold Water and the Kingdom of Ruvidoza
     "EMERALDBACK", "EMERALDwWATERBACK", "LEV1EMERALDNIGHTS", "LEV2EMERALDNIGHTS",
     "LEV3EMERALDNIGHTS", "LEV91COLDWATER", "LEV93COLDWATER", "LEV101DARKNESS", "LEV102DARKNESS",

@@ -95,7 +95,7 @@ constexpr StageTile kStages[] = {
     {T::GREYHEIGHTSTWO, T::TWOSTONEHEIGHTS, &GameState::toheightstwo, T::HEIGHTSTWODESCRIBE, "", 8,
      false},
     {T::GREYHEIGHTSTHREE, T::THREESTONEHEIGHTS, &GameState::toheightsthree, T::HEIGHTSTHREEDESCRIBE,
-     "", 8, false},
+     "HEIGHTSTHREE", 8, false},
     {T::GREYHEIGHTSBOSS, T::BOSSHEIGHTS, &GameState::toheightsboss, T::HEIGHTSBOSSDESCRIBE,
      "HEIGHTSBOSS", 0, true},
     {T::GREYEMERALDONE, T::ONEEMERALD, &GameState::toemeraldone, T::EMERALDONEDESCRIBE, "", 8,
