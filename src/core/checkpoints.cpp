@@ -54,6 +54,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
     {"HEIGHTSTHREE", 7184, 980},
+    {"EMERALDONE", 6544, 860},
 };
 // clang-format on
 

@@ -51,6 +51,7 @@ const Place kPlaces[] = {
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
     {"HEIGHTSTHREE", 7184, 980},
+    {"EMERALDONE", 6544, 860},
 };
 // clang-format on
 

@@ -220,6 +220,12 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "HEIGHTSTHREE", "stage_heightsthree_pad.input", "870", "toheightsboss"},
     {kJoystick, "HEIGHTSTHREE", "stage_heightsthree_joy.input", "830", "toheightsboss"},
     {kLastFamily, "HEIGHTSTHREE", "stage_heightsthree_last.input", "850", "toheightsboss"},
+
+    // The emerald forest at night.
+    {kTemplate, "EMERALDONE", "stage_emeraldone.input", "800", "toemeraldtwo"},
+    {kGamepad, "EMERALDONE", "stage_emeraldone_pad.input", "800", "toemeraldtwo"},
+    {kJoystick, "EMERALDONE", "stage_emeraldone_joy.input", "800", "toemeraldtwo"},
+    {kLastFamily, "EMERALDONE", "stage_emeraldone_last.input", "800", "toemeraldtwo"},
 };
 
 nlohmann::json play(const StageRun& r) {
