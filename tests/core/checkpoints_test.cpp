@@ -52,6 +52,7 @@ const Place kPlaces[] = {
     {"SANDSTHREE", 4560, 1820},
     {"HEIGHTSTHREE", 7184, 980},
     {"EMERALDONE", 6544, 860},
+    {"LOSTWORLDONE", 6736, 1052},
 };
 // clang-format on
 

@@ -226,6 +226,12 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "EMERALDONE", "stage_emeraldone_pad.input", "800", "toemeraldtwo"},
     {kJoystick, "EMERALDONE", "stage_emeraldone_joy.input", "800", "toemeraldtwo"},
     {kLastFamily, "EMERALDONE", "stage_emeraldone_last.input", "800", "toemeraldtwo"},
+
+    // The lost world's jungle, a bonus stage.
+    {kTemplate, "LOSTWORLDONE", "stage_lostworldone.input", "800", "tophoenixone"},
+    {kGamepad, "LOSTWORLDONE", "stage_lostworldone_pad.input", "800", "tophoenixone"},
+    {kJoystick, "LOSTWORLDONE", "stage_lostworldone_joy.input", "800", "tophoenixone"},
+    {kLastFamily, "LOSTWORLDONE", "stage_lostworldone_last.input", "800", "tophoenixone"},
 };
 
 nlohmann::json play(const StageRun& r) {
