@@ -1164,6 +1164,10 @@
     X(bgemeraldsky, 640, 480, stars, kEmeraldSky)                      \
     X(bgemeraldfar, 640, 480, forest, kEmeraldFar)                     \
     X(bgemeraldnear, 640, 480, forest, kEmeraldNear)                   \
+    /* the Lost World: a hazy green sky, far crags, the near jungle */ \
+    X(bgjunglesky, 640, 480, sky, kJungleSky)                          \
+    X(bgjunglefar, 640, 480, mountains, kJungleFar)                    \
+    X(bgjunglenear, 640, 480, forest, kJungleNear)                     \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, forest, kBackBlood)                             \

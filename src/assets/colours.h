@@ -86,6 +86,9 @@ inline constexpr int kSandsTemple = 3495528;  // the buried temple's sandstone
 inline constexpr int kEmeraldSky = 2757638;   // a deep starry night
 inline constexpr int kEmeraldFar = 3821584;   // the far emerald trees
 inline constexpr int kEmeraldNear = 2779666;  // the near emerald trees
+inline constexpr int kJungleSky = 10534016;   // a hazy green sky
+inline constexpr int kJungleFar = 5267536;    // far crags
+inline constexpr int kJungleNear = 1336864;   // the near jungle
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

@@ -60,6 +60,9 @@ constexpr CheckpointPlace kPlaces[] = {
     {"COLDMOON", 3216, 722},
     {"EMERALDTWO", 6416, 916},
     {"EMERALDTHREE", 5456, 916},
+    {"HEIGHTSTHREE", 7184, 980},
+    {"EMERALDONE", 6544, 860},
+    {"LOSTWORLDONE", 6736, 1052},
 };
 // clang-format on
 

@@ -231,6 +231,23 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "EMERALDTHREE", "stage_emeraldthree_pad.input", "720", "toemeraldboss"},
     {kJoystick, "EMERALDTHREE", "stage_emeraldthree_joy.input", "720", "toemeraldboss"},
     {kLastFamily, "EMERALDTHREE", "stage_emeraldthree_last.input", "720", "toemeraldboss"},
+    // The icy ridge of the Stone Heights.
+    {kTemplate, "HEIGHTSTHREE", "stage_heightsthree.input", "870", "toheightsboss"},
+    {kGamepad, "HEIGHTSTHREE", "stage_heightsthree_pad.input", "870", "toheightsboss"},
+    {kJoystick, "HEIGHTSTHREE", "stage_heightsthree_joy.input", "830", "toheightsboss"},
+    {kLastFamily, "HEIGHTSTHREE", "stage_heightsthree_last.input", "850", "toheightsboss"},
+
+    // The emerald forest at night.
+    {kTemplate, "EMERALDONE", "stage_emeraldone.input", "800", "toemeraldtwo"},
+    {kGamepad, "EMERALDONE", "stage_emeraldone_pad.input", "800", "toemeraldtwo"},
+    {kJoystick, "EMERALDONE", "stage_emeraldone_joy.input", "800", "toemeraldtwo"},
+    {kLastFamily, "EMERALDONE", "stage_emeraldone_last.input", "800", "toemeraldtwo"},
+
+    // The lost world's jungle, a bonus stage.
+    {kTemplate, "LOSTWORLDONE", "stage_lostworldone.input", "800", "tophoenixone"},
+    {kGamepad, "LOSTWORLDONE", "stage_lostworldone_pad.input", "800", "tophoenixone"},
+    {kJoystick, "LOSTWORLDONE", "stage_lostworldone_joy.input", "800", "tophoenixone"},
+    {kLastFamily, "LOSTWORLDONE", "stage_lostworldone_last.input", "800", "tophoenixone"},
 };
 
 nlohmann::json play(const StageRun& r) {

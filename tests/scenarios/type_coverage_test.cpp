@@ -95,18 +95,13 @@ const char* const kExempt[] = {
 // comes.
 const char* const kNotYet[] = {
     // clang-format off
-    // the Darkwaters, Brimstone and the Stone Heights
-    "LEV83STONEHEIGHTS",
-    "GROM",
-    // the Emerald Nights, the Land of Cold Water and the Kingdom of Ruvidoza
-    "LEV1EMERALDNIGHTS",
+    // the Kingdom of Ruvidoza
     "LEV101DARKNESS",
     "LEV102DARKNESS",
     "LEVEL103DARKNESS",
     "ThunderCycleA",
     "ThunderCycleB",
     "ThunderCycleC",
-    "MANEATER",
     "HORSEANDMAN",
     "DARKMANHORSE",
     "PRIESTHORSEMAN",
