@@ -74,15 +74,27 @@ const Leg kRoad[] = {
     {T::THREEUNDERGROUND, "UNDERGROUNDTHREE", "stage_undergroundthree.input", 0,
      &GameState::togroundboss},
     {T::BOSSCREEPERS, "CREEPERSBOSS", "boss_creepers.input", 0, &GameState::towatersone},
-    // The Darkwaters and Brimstone.
+    // The Darkwaters, Brimstone and the Stone Heights.
     {T::ONEWATERS, "DARKWATERSONE", "stage_darkwatersone.input", 0, &GameState::todungeonone},
     {T::ONEDUNGEON, "BRIMSTONEONE", "stage_brimstoneone.input", 0, &GameState::todungeontwo},
     {T::TWODUNGEON, "BRIMSTONETWO", "stage_brimstonetwo.input", 0, &GameState::todungeonthree},
     {T::THREEDUNGEON, "BRIMSTONETHREE", "stage_brimstonethree.input", 0, &GameState::todungeonboss},
     {T::BOSSDUNGEON, "BRIMSTONEBOSS", "boss_brimstone.input", 0, &GameState::toheightsone},
-    // The Stone Heights.
     {T::ONESTONEHEIGHTS, "HEIGHTSONE", "stage_heightsone.input", 0, &GameState::toheightstwo},
     {T::TWOSTONEHEIGHTS, "HEIGHTSTWO", "stage_heightstwo.input", 0, &GameState::toheightsthree},
+    {T::THREESTONEHEIGHTS, "HEIGHTSTHREE", "stage_heightsthree.input", 0,
+     &GameState::toheightsboss},
+    {T::BOSSHEIGHTS, "HEIGHTSBOSS", "boss_heights.input", 0, &GameState::toemeraldone},
+    // Emerald Nights and the Land of Cold Water.
+    {T::ONEEMERALD, "EMERALDONE", "stage_emeraldone.input", 0, &GameState::toemeraldtwo},
+    {T::TWOEMERALD, "EMERALDTWO", "stage_emeraldtwo.input", 0, &GameState::toemeraldthree},
+    {T::THREEEMERALD, "EMERALDTHREE", "stage_emeraldthree.input", 0, &GameState::toemeraldboss},
+    {T::BOSSEMERALD, "EMERALDBOSS", "boss_emerald.input", 0, &GameState::toiceone},
+    {T::ONEICE, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone.input", 0, &GameState::toicetwo},
+    {T::TWOICE, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo.input", 0, &GameState::toicethree},
+    {T::THREEICE, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree.input", 0,
+     &GameState::toiceboss},
+    {T::BOSSICE, "LANDOFCOLDWATERBOSS", "boss_coldwater.input", 0, &GameState::todarkone},
 };
 
 TEST(Road, EachRoomLeadsThroughTheMapIntoTheNextWithTheLivesCarried) {
