@@ -63,6 +63,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"HEIGHTSTHREE", 7184, 980},
     {"EMERALDONE", 6544, 860},
     {"LOSTWORLDONE", 6736, 1052},
+    {"DARKWATERSTHREE", 3208, 532},
 };
 // clang-format on
 
