@@ -1151,6 +1151,10 @@
     X(bgemeraldsky, 640, 480, stars, kEmeraldSky)                      \
     X(bgemeraldfar, 640, 480, forest, kEmeraldFar)                     \
     X(bgemeraldnear, 640, 480, forest, kEmeraldNear)                   \
+    /* the Darkthrone: a storm sky, the far castle, the dark plain */  \
+    X(bgdarkthronesky, 640, 480, clouds, kDarkthroneSky)               \
+    X(bgdarkthronefar, 640, 480, castle, kDarkthroneFar)               \
+    X(bgdarkthronenear, 640, 480, hills, kDarkthroneNear)              \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, forest, kBackBlood)                             \

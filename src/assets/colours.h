@@ -83,6 +83,10 @@ inline constexpr int kSandsTemple = 3495528;  // the buried temple's sandstone
 inline constexpr int kEmeraldSky = 2757638;   // a deep starry night
 inline constexpr int kEmeraldFar = 3821584;   // the far emerald trees
 inline constexpr int kEmeraldNear = 2779666;  // the near emerald trees
+// The Darkthrone.
+inline constexpr int kDarkthroneSky = 4210768;   // storm clouds
+inline constexpr int kDarkthroneFar = 2105392;   // the castle's black towers
+inline constexpr int kDarkthroneNear = 1579056;  // the storm plain
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

@@ -53,6 +53,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"SANDSONE", 6320, 860},
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
+    {"DARKTHRONEONE", 7600, 860},
 };
 // clang-format on
 

@@ -50,6 +50,7 @@ const Place kPlaces[] = {
     {"SANDSONE", 6320, 860},
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
+    {"DARKTHRONEONE", 7600, 860},
 };
 // clang-format on
 

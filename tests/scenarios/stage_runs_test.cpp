@@ -43,6 +43,9 @@ struct StageRun {
 
 // One row a fighter and room: family, room, script, frames, flag[, {further sets}, {flags
 // left at 0}, the room it ends in].
+// The storm plain's runs pass by its side road to the battle.
+const std::vector<const char*> kBy = {"tobattle"};
+
 const std::vector<StageRun> kRuns = {
     {kTemplate, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo.input", "1890", "toicethree"},
     {kTemplate, "DARKSOULSONE", "stage_darksoulsone.input", "1860", "toforesttwo"},
@@ -214,6 +217,12 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "SANDSTHREE", "stage_sandsthree_pad.input", "970", "tosandsboss"},
     {kJoystick, "SANDSTHREE", "stage_sandsthree_joy.input", "970", "tosandsboss"},
     {kLastFamily, "SANDSTHREE", "stage_sandsthree_last.input", "970", "tosandsboss"},
+
+    // The Darkthrone: the storm plain's road passes its side road to the battle.
+    {kTemplate, "DARKTHRONEONE", "stage_darkthroneone.input", "2260", "todarktwo", {}, kBy},
+    {kGamepad, "DARKTHRONEONE", "stage_darkthroneone_pad.input", "2260", "todarktwo", {}, kBy},
+    {kJoystick, "DARKTHRONEONE", "stage_darkthroneone_joy.input", "2260", "todarktwo", {}, kBy},
+    {kLastFamily, "DARKTHRONEONE", "stage_darkthroneone_last.input", "1510", "todarktwo", {}, kBy},
 };
 
 nlohmann::json play(const StageRun& r) {
@@ -265,6 +274,18 @@ TEST(StageSidePaths, TheMarkedVineBehindTheAltarLeadsToTheGodsScene) {
         play({kTemplate, "GODSTWO", "stage_godstwo_vine.input", "1130", "togodsscene"});
     EXPECT_EQ(end["globals"]["togodsscene"], 1);
     EXPECT_EQ(end["globals"]["towatertwo"], 0);
+    EXPECT_EQ(end["lives"], 5);
+}
+
+// The storm plain's side road: up past its sign onto the high road and along
+// it to the way to the battle, which sets the battle's flag and not the
+// castle's.
+TEST(StageSidePaths, TheStormPlainsSignedSideRoadLeadsToTheBattle) {
+    const nlohmann::json end =
+        play({kTemplate, "DARKTHRONEONE", "stage_darkthroneone_side.input", "790", "tobattle"});
+    EXPECT_EQ(end["room"], "LANDSOFOSKARA");
+    EXPECT_EQ(end["globals"]["tobattle"], 1);
+    EXPECT_EQ(end["globals"]["todarktwo"], 0);
     EXPECT_EQ(end["lives"], 5);
 }
 
