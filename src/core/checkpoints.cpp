@@ -54,6 +54,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
     {"DARKTHRONEONE", 7600, 860},
+    {"DARKTHRONETWO", 5712, 988},
 };
 // clang-format on
 

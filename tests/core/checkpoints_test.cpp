@@ -51,6 +51,7 @@ const Place kPlaces[] = {
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
     {"DARKTHRONEONE", 7600, 860},
+    {"DARKTHRONETWO", 5712, 988},
 };
 // clang-format on
 

@@ -223,6 +223,10 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "DARKTHRONEONE", "stage_darkthroneone_pad.input", "2260", "todarktwo", {}, kBy},
     {kJoystick, "DARKTHRONEONE", "stage_darkthroneone_joy.input", "2260", "todarktwo", {}, kBy},
     {kLastFamily, "DARKTHRONEONE", "stage_darkthroneone_last.input", "1510", "todarktwo", {}, kBy},
+    {kTemplate, "DARKTHRONETWO", "stage_darkthronetwo.input", "1590", "todarkthree"},
+    {kGamepad, "DARKTHRONETWO", "stage_darkthronetwo_pad.input", "1590", "todarkthree"},
+    {kJoystick, "DARKTHRONETWO", "stage_darkthronetwo_joy.input", "1590", "todarkthree"},
+    {kLastFamily, "DARKTHRONETWO", "stage_darkthronetwo_last.input", "1590", "todarkthree"},
 };
 
 nlohmann::json play(const StageRun& r) {
