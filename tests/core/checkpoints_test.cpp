@@ -52,6 +52,7 @@ const Place kPlaces[] = {
     {"SANDSTHREE", 4560, 1820},
     {"DARKTHRONEONE", 7600, 860},
     {"DARKTHRONETWO", 5712, 988},
+    {"DARKTHRONETHREE", 5232, 604},
 };
 // clang-format on
 

@@ -227,6 +227,10 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "DARKTHRONETWO", "stage_darkthronetwo_pad.input", "1590", "todarkthree"},
     {kJoystick, "DARKTHRONETWO", "stage_darkthronetwo_joy.input", "1590", "todarkthree"},
     {kLastFamily, "DARKTHRONETWO", "stage_darkthronetwo_last.input", "1590", "todarkthree"},
+    {kTemplate, "DARKTHRONETHREE", "stage_darkthronethree.input", "1310", "todarkboss"},
+    {kGamepad, "DARKTHRONETHREE", "stage_darkthronethree_pad.input", "1310", "todarkboss"},
+    {kJoystick, "DARKTHRONETHREE", "stage_darkthronethree_joy.input", "1310", "todarkboss"},
+    {kLastFamily, "DARKTHRONETHREE", "stage_darkthronethree_last.input", "1310", "todarkboss"},
 };
 
 nlohmann::json play(const StageRun& r) {

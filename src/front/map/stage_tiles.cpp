@@ -118,8 +118,8 @@ constexpr StageTile kStages[] = {
      8, false},
     {T::GREYDARKTWO, T::TWODARKNESS, &GameState::todarktwo, T::RUVIDOZATWODESCRIBE, "DARKTHRONETWO",
      8, false},
-    {T::GREYDARKFINAL, T::THREEDARKNESS, &GameState::todarkthree, T::RUVIDOZAFINALDESCRIBE, "", 8,
-     false},
+    {T::GREYDARKFINAL, T::THREEDARKNESS, &GameState::todarkthree, T::RUVIDOZAFINALDESCRIBE,
+     "DARKTHRONETHREE", 8, false},
     {T::GREYDARKBOSS, T::BOSSDARKNESS, &GameState::todarkboss, T::RUVIDOZABOSSDESCRIBE,
      "RUVIDOZATHRONE", 8, true},
 };
