@@ -1168,6 +1168,10 @@
     X(bgjunglesky, 640, 480, sky, kJungleSky)                          \
     X(bgjunglefar, 640, 480, mountains, kJungleFar)                    \
     X(bgjunglenear, 640, 480, forest, kJungleNear)                     \
+    /* the Darkthrone: a storm sky, the far castle, the dark plain */  \
+    X(bgdarkthronesky, 640, 480, clouds, kDarkthroneSky)               \
+    X(bgdarkthronefar, 640, 480, castle, kDarkthroneFar)               \
+    X(bgdarkthronenear, 640, 480, hills, kDarkthroneNear)              \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, forest, kBackBlood)                             \

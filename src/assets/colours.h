@@ -89,6 +89,10 @@ inline constexpr int kEmeraldNear = 2779666;  // the near emerald trees
 inline constexpr int kJungleSky = 10534016;   // a hazy green sky
 inline constexpr int kJungleFar = 5267536;    // far crags
 inline constexpr int kJungleNear = 1336864;   // the near jungle
+// The Darkthrone.
+inline constexpr int kDarkthroneSky = 4210768;   // storm clouds
+inline constexpr int kDarkthroneFar = 2105392;   // the castle's black towers
+inline constexpr int kDarkthroneNear = 1579056;  // the storm plain
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

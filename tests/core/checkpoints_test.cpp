@@ -61,6 +61,9 @@ const Place kPlaces[] = {
     {"EMERALDONE", 6544, 860},
     {"LOSTWORLDONE", 6736, 1052},
     {"DARKWATERSTHREE", 3208, 532},
+    {"DARKTHRONEONE", 7600, 860},
+    {"DARKTHRONETWO", 5712, 988},
+    {"DARKTHRONETHREE", 5232, 604},
 };
 // clang-format on
 

@@ -40,6 +40,10 @@ struct StageRun {
 
 // One row a fighter and room: family, room, script, frames, flag[, {further sets}, {flags
 // left at 0}].
+// left at 0}, the room it ends in].
+// The storm plain's runs pass by its side road to the battle.
+const std::vector<const char*> kBy = {"tobattle"};
+
 const std::vector<StageRun> kRuns = {
     {kTemplate, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo.input", "1890", "toicethree"},
     {kTemplate, "DARKSOULSONE", "stage_darksoulsone.input", "1860", "toforesttwo"},
@@ -252,6 +256,19 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "LOSTWORLDONE", "stage_lostworldone_pad.input", "800", "tophoenixone"},
     {kJoystick, "LOSTWORLDONE", "stage_lostworldone_joy.input", "800", "tophoenixone"},
     {kLastFamily, "LOSTWORLDONE", "stage_lostworldone_last.input", "800", "tophoenixone"},
+    // The Darkthrone: the storm plain's road passes its side road to the battle.
+    {kTemplate, "DARKTHRONEONE", "stage_darkthroneone.input", "2260", "todarktwo", {}, kBy},
+    {kGamepad, "DARKTHRONEONE", "stage_darkthroneone_pad.input", "2260", "todarktwo", {}, kBy},
+    {kJoystick, "DARKTHRONEONE", "stage_darkthroneone_joy.input", "2260", "todarktwo", {}, kBy},
+    {kLastFamily, "DARKTHRONEONE", "stage_darkthroneone_last.input", "1510", "todarktwo", {}, kBy},
+    {kTemplate, "DARKTHRONETWO", "stage_darkthronetwo.input", "1590", "todarkthree"},
+    {kGamepad, "DARKTHRONETWO", "stage_darkthronetwo_pad.input", "1590", "todarkthree"},
+    {kJoystick, "DARKTHRONETWO", "stage_darkthronetwo_joy.input", "1590", "todarkthree"},
+    {kLastFamily, "DARKTHRONETWO", "stage_darkthronetwo_last.input", "1590", "todarkthree"},
+    {kTemplate, "DARKTHRONETHREE", "stage_darkthronethree.input", "1310", "todarkboss"},
+    {kGamepad, "DARKTHRONETHREE", "stage_darkthronethree_pad.input", "1310", "todarkboss"},
+    {kJoystick, "DARKTHRONETHREE", "stage_darkthronethree_joy.input", "1310", "todarkboss"},
+    {kLastFamily, "DARKTHRONETHREE", "stage_darkthronethree_last.input", "1310", "todarkboss"},
 };
 
 nlohmann::json play(const StageRun& r) {
@@ -321,6 +338,18 @@ TEST(StageSidePaths, EachPlaysItsSceneAndEndsOnTheMapWithoutTheStagesExit) {
         EXPECT_EQ(end["globals"][p.exit_flag], 0);
         EXPECT_EQ(end["lives"], 5);
     }
+}
+
+// The storm plain's side road: up past its sign onto the high road and along
+// it to the way to the battle, which sets the battle's flag and not the
+// castle's.
+TEST(StageSidePaths, TheStormPlainsSignedSideRoadLeadsToTheBattle) {
+    const nlohmann::json end =
+        play({kTemplate, "DARKTHRONEONE", "stage_darkthroneone_side.input", "790", "tobattle"});
+    EXPECT_EQ(end["room"], "LANDSOFOSKARA");
+    EXPECT_EQ(end["globals"]["tobattle"], 1);
+    EXPECT_EQ(end["globals"]["todarktwo"], 0);
+    EXPECT_EQ(end["lives"], 5);
 }
 
 }  // namespace

@@ -95,17 +95,6 @@ const char* const kExempt[] = {
 // comes.
 const char* const kNotYet[] = {
     // clang-format off
-    // the Kingdom of Ruvidoza
-    "LEV101DARKNESS",
-    "LEV102DARKNESS",
-    "LEVEL103DARKNESS",
-    "ThunderCycleA",
-    "ThunderCycleB",
-    "ThunderCycleC",
-    "HORSEANDMAN",
-    "DARKMANHORSE",
-    "PRIESTHORSEMAN",
-    "DARKTARMON",
     // the relics of the stages
     "GETAGHASTLY",
     "GETEMERALDKING",
