@@ -95,6 +95,12 @@ const Leg kRoad[] = {
     {T::THREEICE, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree.input", 0,
      &GameState::toiceboss},
     {T::BOSSICE, "LANDOFCOLDWATERBOSS", "boss_coldwater.input", 0, &GameState::todarkone},
+    // The Kingdom of Ruvidoza: the Darkthrone's stages, the finale's three
+    // rooms and the world-eater, played as one script until the map.
+    {T::ONEDARKNESS, "DARKTHRONEONE", "stage_darkthroneone.input", 0, &GameState::todarktwo},
+    {T::TWODARKNESS, "DARKTHRONETWO", "stage_darkthronetwo.input", 0, &GameState::todarkthree},
+    {T::THREEDARKNESS, "DARKTHRONETHREE", "stage_darkthronethree.input", 0, &GameState::todarkboss},
+    {T::BOSSDARKNESS, "RUVIDOZATHRONE", "boss_finale.input", 0, &GameState::toworldeater},
 };
 
 TEST(Road, EachRoomLeadsThroughTheMapIntoTheNextWithTheLivesCarried) {
@@ -129,10 +135,11 @@ TEST(Road, EachRoomLeadsThroughTheMapIntoTheNextWithTheLivesCarried) {
             EXPECT_NE(h.first_self(T::PLAYERDUMMY).x, place->x);
         }
 
-        // The room's script from its entry until the map comes back.
+        // The room's script from its entry until the map comes back (the
+        // finale's script plays on through the rooms that follow its first).
         const eng::InputScript play = script(leg.input);
         std::deque<eng::DialogAnswer> answers;
-        for (std::int64_t f = 0; f < 6000 && h.world.room_name() == leg.room; ++f) {
+        for (std::int64_t f = 0; f < 6000 && h.world.room_name() != "LANDSOFOSKARA"; ++f) {
             h.devices = play.state_at(f, &answers);
             eng::mirror_keyboard_to_pad(h.devices);
             h.step();
