@@ -14,6 +14,7 @@
 #include "front/map/menus.h"
 #include "front/music.h"
 #include "front/select/select.h"
+#include "front/story/battle.h"
 #include "front/title/startup.h"
 #include "front/title/title.h"
 #include "stage/effects.h"
@@ -66,6 +67,8 @@ void define_game(eng::World& world) {
     define_cheats(world);
     define_select(world);
     define_bosses(world);
+    define_horse_battle(world);
+    define_relic_figures(world);
 }
 
 }  // namespace game

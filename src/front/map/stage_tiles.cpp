@@ -113,7 +113,7 @@ constexpr StageTile kStages[] = {
     {T::GREYICETHREE, T::THREEICE, &GameState::toicethree, T::COLDTHREEDESCRIBE, "", 8, false},
     {T::GREYICEBOSS, T::BOSSICE, &GameState::toiceboss, T::COLDBOSSDESCRIBE, "LANDOFCOLDWATERBOSS",
      0, true},
-    {T::GREYBATTLE, T::ONEBATTLE, &GameState::tobattle, T::BATTLEDESCRIBE, "", 8, false},
+    {T::GREYBATTLE, T::ONEBATTLE, &GameState::tobattle, T::BATTLEDESCRIBE, "HORSEBATTLE", 8, false},
     {T::GREYDARKONE, T::ONEDARKNESS, &GameState::todarkone, T::RUVIDOZATWODESCRIBE, "", 8, false},
     {T::GREYDARKTWO, T::TWODARKNESS, &GameState::todarktwo, T::RUVIDOZATWODESCRIBE, "", 8, false},
     {T::GREYDARKFINAL, T::THREEDARKNESS, &GameState::todarkthree, T::RUVIDOZAFINALDESCRIBE, "", 8,
