@@ -236,3 +236,76 @@ TEST(RelicFigures, TheSentrysSceneShowsItsCaptionAndDropsTheSabre) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stages as the game ships them hold their relics and figures.
+TEST(StageRelics, EachStandsInItsStage) {
+    struct Case {
+        const char* room;
+        TypeId type;
+    };
+    for (const Case c :
+         {Case{"DARKSOULSONE", T::PUMPKINO}, Case{"WATERFRONTTWO", T::GETEMERALDKING},
+          Case{"WARHAMMERTHREE", T::STAFFOUREK}, Case{"LANDOFCOLDWATERTWO", T::CMOON},
+          Case{"LANDOFCOLDWATERTWO", T::MOONBOUNCE}, Case{"WARHAMMERTWO", T::COMEBAT},
+          Case{"WARHAMMERTWO", T::CUTSCENESENTRY}}) {
+        test::GameHarness h;
+        h.load_shipped_rooms();
+        h.g().pone = 1;
+        ASSERT_TRUE(h.world.start(c.room));
+        EXPECT_EQ(h.count(c.type), 1) << c.room << " " << h.world.types().name(c.type);
+    }
+}
+
+// The moon keeps hopping between its markers, the staff faces right, and
+// the landing prop settles.
+TEST(StageRelics, TheMovingRelicsStayInTheirPlaces) {
+    test::GameHarness h;
+    h.load_shipped_rooms();
+    h.g().pone = 99;
+    ASSERT_TRUE(h.world.start("LANDOFCOLDWATERTWO"));
+    const Self moon = h.first_self(T::CMOON);
+    const double x0 = moon.x, y0 = moon.y;
+    for (int f = 0; f < 3000; ++f) {
+        h.step();
+        ASSERT_LT(std::abs(moon.x - x0), 200) << f;
+        ASSERT_LT(std::abs(moon.y - y0), 200) << f;
+    }
+
+    test::GameHarness w;
+    w.load_shipped_rooms();
+    w.g().pone = 99;
+    ASSERT_TRUE(w.world.start("WARHAMMERTHREE"));
+    w.step(200);
+    EXPECT_EQ(w.first_self(T::STAFFOUREK).sprite(), Spr::urekstaffR);
+    ASSERT_TRUE(w.world.start("WARHAMMERTWO"));
+    w.step(200);
+    EXPECT_EQ(w.first_self(T::COMEBAT).vspeed, 0);
+}
+
+// Touching the Sentry near the second Warhammer stage's start drops the
+// sabre where a fighter on the ground reaches it; taking it leaves the
+// stage for the map without opening the next.
+TEST(StageRelics, TheSentrysSabreFallsWithinReachAndEndsTheStage) {
+    test::GameHarness h;
+    h.load_shipped_rooms();
+    h.g().pone = 1;
+    ASSERT_TRUE(h.world.start("WARHAMMERTWO"));
+    h.step();
+    const Self fighter = h.first_self(T::PLAYERDUMMY);
+    const Self sentry = h.first_self(T::CUTSCENESENTRY);
+    sentry.x = fighter.x.get();
+    sentry.y = fighter.y - 20;
+    h.step();
+    sentry.x = fighter.x + 2000;
+    h.step(600);
+    ASSERT_EQ(h.count(T::SENTRYSABRE), 1);
+    fighter.x = 630;
+    for (int f = 0; f < 400 && h.world.room_name() == "WARHAMMERTWO"; ++f) h.step();
+    EXPECT_EQ(h.g().igotdlightsabre, 1);
+    EXPECT_EQ(h.world.room_name(), "LANDSOFOSKARA");
+    EXPECT_EQ(h.g().towarhammerthree, 0);
+}
+
+}  // namespace

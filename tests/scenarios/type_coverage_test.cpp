@@ -67,6 +67,8 @@ const char* const kMadeByCode[] = {
     "SKINNEDATTACKR", "SKINNEDATTACKL", "ZOMBYAMBUSH", "BITEATTACKL", "BITEATTACKR", "BBITEATTACKL",
     "BBITEATTACKR", "THIEFMANROLLR", "THIEFMANROLLL", "PARADISEBIRD", "CREEPAPPEAR", "BATZ",
     "DOVEFLY", "SOLDIERFLY",
+    // the relics that the stomped pumpkin and the Sentry's scene make
+    "GETAGHASTLY", "SENTRYSABRE",
     // the foes' shots and breaths
     "DEMONIOSHOT", "EGGWEAPON", "BATKILLWEAPON", "BONEKILLWEAPONL", "GRIMSHOTR", "GRIMSHOTL",
     "ENEMYSNAKER", "ENEMYSNAKEL", "DragonFire", "GOOIEORB", "BLUEFIREBALL", "ICEBALLL",
@@ -105,8 +107,7 @@ const char* const kNotYet[] = {
     "LEVEL103DARKNESS", "ThunderCycleA", "ThunderCycleB", "ThunderCycleC", "EMWARRIOR", "EMRIDER",
     "EMPRIEST", "MANEATER", "PRIESTHORSEMAN", "DARKTARMON",
     // the finale's boss title
-    "LEV10RUVIDOZA",  // the relics of the stages
-    "GETAGHASTLY", "GETEMERALDKING", "STAFFOUREK", "SENTRYSABRE", "CMOON", "MOONBOUNCE"};
+    "LEV10RUVIDOZA"};
 
 // The names of the stage and enemy groups of tools/types.txt.
 std::vector<std::string> stage_and_enemy_types() {
