@@ -284,6 +284,26 @@ TEST(StageRelics, TheMovingRelicsStayInTheirPlaces) {
     EXPECT_EQ(w.first_self(T::COMEBAT).vspeed, 0);
 }
 
+// The shore's Emerald King is made before player one, so a landing on it
+// pays before player one takes it.
+TEST(StageRelics, TheShoresKingPaysItsStompBeforeItIsTaken) {
+    test::GameHarness h;
+    h.load_shipped_rooms();
+    h.g().pone = 1;
+    ASSERT_TRUE(h.world.start("WATERFRONTTWO"));
+    h.step();
+    const Self fighter = h.first_self(T::PLAYERDUMMY);
+    const Self king = h.first_self(T::GETEMERALDKING);
+    const double score = h.world.score();
+    fighter.x = king.x.get();
+    fighter.y = king.y + 10;
+    fighter.vspeed = 4;
+    h.step();
+    EXPECT_EQ(h.world.score() - score, 5000);
+    EXPECT_EQ(h.g().igotkemerald, 1);
+    EXPECT_EQ(h.count(T::GETEMERALDKING), 0);
+}
+
 // Touching the Sentry near the second Warhammer stage's start drops the
 // sabre where a fighter on the ground reaches it; taking it leaves the
 // stage for the map without opening the next.
