@@ -131,6 +131,8 @@
     X(sentryshootR, Figure, 32, 64, 2, 16, 64)            \
     X(sentryshootL, Figure, 32, 64, 2, 16, 64)            \
     X(sentryclimb, Figure, 32, 64, 2, 16, 64)             \
+    X(sentryflipR, Figure, 32, 64, 4, 16, 64)             \
+    X(sentryflipL, Figure, 32, 64, 4, 16, 64)             \
     X(sentryslashmarkerR, Figure, 32, 64, 2, 16, 64)      \
     X(sentryslashmarkerL, Figure, 32, 64, 2, 16, 64)      \
     /* --- player two: fighters --- */                    \
@@ -279,6 +281,32 @@
     X(dslayershootAltR, Figure, 32, 64, 2, 16, 64)        \
     X(dslayershootAltL, Figure, 32, 64, 2, 16, 64)        \
     X(kzaltclimb, Figure, 32, 64, 2, 16, 64)              \
+    X(dslayerflipaltR, Figure, 32, 64, 4, 16, 64)         \
+    X(dslayerflipaltL, Figure, 32, 64, 4, 16, 64)         \
+    X(diademredR, Figure, 32, 64, 1, 16, 64)              \
+    X(diademredL, Figure, 32, 64, 1, 16, 64)              \
+    X(diademRwalk, Figure, 32, 64, 4, 16, 64)             \
+    X(diademLwalk, Figure, 32, 64, 4, 16, 64)             \
+    X(diademflipR, Figure, 32, 64, 4, 16, 64)             \
+    X(diademflipL, Figure, 32, 64, 4, 16, 64)             \
+    X(diademRalt, Figure, 32, 64, 1, 16, 64)              \
+    X(diademLalt, Figure, 32, 64, 1, 16, 64)              \
+    X(diademRwalkALT, Figure, 32, 64, 4, 16, 64)          \
+    X(diademLwalkALT, Figure, 32, 64, 4, 16, 64)          \
+    X(diademaltflipR, Figure, 32, 64, 4, 16, 64)          \
+    X(diademaltflipL, Figure, 32, 64, 4, 16, 64)          \
+    X(karthuneR, Figure, 32, 64, 1, 16, 64)               \
+    X(karthuneL, Figure, 32, 64, 1, 16, 64)               \
+    X(karthunewalkR, Figure, 32, 64, 4, 16, 64)           \
+    X(karthunewalkL, Figure, 32, 64, 4, 16, 64)           \
+    X(karthuneflipR, Figure, 32, 64, 4, 16, 64)           \
+    X(karthuneflipL, Figure, 32, 64, 4, 16, 64)           \
+    X(karthunealtR, Figure, 32, 64, 1, 16, 64)            \
+    X(karthunealtL, Figure, 32, 64, 1, 16, 64)            \
+    X(karthunealtwalkR, Figure, 32, 64, 4, 16, 64)        \
+    X(karthunealtwalkL, Figure, 32, 64, 4, 16, 64)        \
+    X(karthuneflipaltR, Figure, 32, 64, 4, 16, 64)        \
+    X(karthuneflipaltL, Figure, 32, 64, 4, 16, 64)        \
     X(headhunterR, Figure, 32, 64, 1, 16, 64)             \
     X(headhunterL, Figure, 32, 64, 1, 16, 64)             \
     X(headhunterWalkR, Figure, 32, 64, 4, 16, 64)         \
@@ -1136,13 +1164,17 @@
     X(bgsandsfar, 640, 480, hills, kSandsFar)                          \
     X(bgsandsnear, 640, 480, hills, kSandsNear)                        \
     X(bgsandstemple, 640, 480, castle, kSandsTemple)                   \
+    /* Emerald Nights: a starry sky, dark and near emerald trees */    \
+    X(bgemeraldsky, 640, 480, stars, kEmeraldSky)                      \
+    X(bgemeraldfar, 640, 480, forest, kEmeraldFar)                     \
+    X(bgemeraldnear, 640, 480, forest, kEmeraldNear)                   \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, forest, kBackBlood)                             \
     X(UNDERDOWN, 640, 480, cave, kBackUnder)                           \
     X(CASTLEPILLARS, 640, 480, castle, kBackPillars)                   \
     X(MOONCOLD, 640, 480, night, kBackMoon)                            \
-    X(EMNIGHT, 640, 480, night, kBackEmerald)                          \
+    X(EMNIGHT, 640, 480, forest, kBackEmerald)                         \
     X(EMNIGHTwWATER, 640, 480, lake, kBackEmeraldWater)                \
     X(STARRYSKIES, 640, 480, forest, kBackJungle)                      \
     X(FINALY, 640, 480, night, kBackFinal)                             \

@@ -80,6 +80,9 @@ inline constexpr int kSandsSky = 9884400;     // hot and pale
 inline constexpr int kSandsFar = 5936840;     // far dunes
 inline constexpr int kSandsNear = 3963050;    // near dunes
 inline constexpr int kSandsTemple = 3495528;  // the buried temple's sandstone
+inline constexpr int kEmeraldSky = 2757638;   // a deep starry night
+inline constexpr int kEmeraldFar = 3821584;   // the far emerald trees
+inline constexpr int kEmeraldNear = 2779666;  // the near emerald trees
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

@@ -53,6 +53,8 @@ constexpr CheckpointPlace kPlaces[] = {
     {"SANDSONE", 6320, 860},
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
+    {"BRIMSTONETWO", 5288, 1364},
+    {"HEIGHTSTWO", 1576, 3156},
 };
 // clang-format on
 

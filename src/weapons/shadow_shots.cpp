@@ -3,8 +3,8 @@
 // carries the owner fighters to the shot, blasts the foe, pays 100 and
 // spends the shot; the breakable block gets an explosion at the shot on
 // every frame of contact, and the shot flies on. Player two's pair carries
-// its Karthune fighter in either costume; player one's pair, which no
-// fighter fires, carries nobody.
+// its Karthune fighter in either costume to where it stands free; player
+// one's pair, which no fighter fires, carries nobody.
 #include <span>
 
 #include "assets/catalog.h"
@@ -23,12 +23,15 @@ using eng::TypeId;
 constexpr TypeId kKarthunes[] = {T::KARTHUNETWO, T::KARTHUNEALTTWO};
 
 // The owners stand where the shot is after this frame's motion, not where
-// the foe stood; nothing else of them changes.
+// the foe stood; nothing else of them changes. An owner that would stand in
+// a solid there stays where it is: the put-back out of solids would hold it
+// inside the wall for good.
 FamilyReactions shadow_reactions(std::span<const TypeId> owners) {
     FamilyReactions r;
     r.ordinary = [owners](Self& shot, Self& foe) {
         for (const TypeId owner : owners)
             shot.with_all(owner, [&shot](Self& fighter) {
+                if (!fighter.place_free(shot.x, shot.y)) return;
                 fighter.x = shot.x.get();
                 fighter.y = shot.y.get();
             });

@@ -137,6 +137,20 @@ TEST_F(TwoPickups, TheBoxGivesThePrizeOfTheFrameItShows) {
     }
 }
 
+TEST_F(TwoPickups, ABoxCoinLandingOnThreeHundredGivesNoContinueNorDoesTheNextCoin) {
+    start(9);  // DRAGONSLAYERTWO: the later fighters take the same pickups
+    h.step();
+    h.g().coins = 299;
+    Self box = h.self(h.make(T::POWERBOX, kX, kY - 20));
+    box.image_speed = 0;
+    box.image_index = 13;  // one coin
+    h.step();
+    EXPECT_EQ(h.g().coins, 300);
+    touch(T::COINONE);
+    EXPECT_EQ(h.g().coins, 301);
+    EXPECT_EQ(h.g().unocontinue, 0);
+}
+
 TEST_F(TwoPickups, OfTwoBoxesTheFirstDecidesWhicheverIsTouched) {
     start(2);
     h.step();

@@ -62,6 +62,31 @@ TEST(TwoPlayers, PlayerTwoWalksAndJumpsThroughTheStageOnJoystickTwo) {
     EXPECT_EQ(later["health"], 100);               // the hazard only flashes player two
 }
 
+// Every fighter of the later roster plays the same run through the stage.
+TEST(TwoPlayers, EveryLaterFighterWalksAndJumpsThroughTheStage) {
+    const std::pair<int, const char*> fighters[] = {
+        {9, "DRAGONSLAYERTWO"},   {25, "DRAGONSLAYERALTTWO"}, {10, "DIADEMTWO"},
+        {26, "DIADEMALTTWO"},     {11, "KARTHUNETWO"},        {27, "KARTHUNEALTTWO"},
+        {12, "HHUNTERTWO"},       {28, "HHUNTERALTTWO"},      {13, "WATERANGELTWO"},
+        {29, "WATERANGELALTTWO"}, {14, "SENTRYTWO"},          {30, "SENTRYALTTWO"},
+        {31, "EMERALDKINGTWO"},   {32, "EMERALDKINGALTTWO"},  {33, "SENORELOTETWO"},
+        {34, "SENORELOTEALTTWO"}, {35, "DONVINCHITWO"},       {36, "DONVINCHIALTTWO"},
+    };
+    for (const auto& [code, type] : fighters) {
+        SCOPED_TRACE(type);
+        const nlohmann::json d =
+            run_script({"--room", "WARHAMMERONE", "--set", "pone=1", "--set", "twoplayer=1",
+                        "--set", "ptwo=" + std::to_string(code), "--set", "keyjoytwo=1"},
+                       "200", "two_players.input");
+        EXPECT_EQ(d["room"], "WARHAMMERONE");
+        const auto two = of_type(d, type);
+        ASSERT_EQ(two.size(), 1u);
+        EXPECT_GT(two[0]["x"].get<double>(), 2000);
+        EXPECT_EQ(d["score"], 1000);
+        EXPECT_EQ(d["health"], 100);
+    }
+}
+
 // With no controller the arrows and Z, X drive joystick 2 (player two) and
 // A, D, J player one's keyboard fighter, so two can play on one keyboard.
 TEST(TwoPlayers, TwoPlayersOnOneKeyboardFromAFreshStart) {
@@ -159,6 +184,27 @@ TEST(TwoPlayers, TheRoadThroughPlayerTwosSelectWithTwoControllersAndAMouse) {
     const Seen stage = at("800");
     EXPECT_EQ(stage.room, "WARHAMMERONE");
     EXPECT_TRUE(stage.one && stage.two);
+}
+
+// A right click on the Karthune tile of player two's select: the alternate
+// costume comes into the first stage, walks right and throws its shadow shot.
+TEST(TwoPlayers, ARightClickOnPlayerTwosSelectBringsInTheOtherCostume) {
+    const auto at = [](const std::string& frames) {
+        return run_script({}, frames, "two_players_karthune_road.input");
+    };
+    const nlohmann::json picked = at("721");
+    EXPECT_EQ(picked["room"], "WARRIORSELECTTWO");
+    EXPECT_EQ(picked["globals"]["ptwo"], 27);
+    const nlohmann::json entry = at("800"), shooting = at("845");
+    EXPECT_EQ(entry["room"], "WARHAMMERONE");
+    const auto came = of_type(entry, "KARTHUNEALTTWO");
+    ASSERT_EQ(came.size(), 1u);
+    const auto two = of_type(shooting, "KARTHUNEALTTWO");
+    const auto shots = of_type(shooting, "KZFIREPTWOR");
+    ASSERT_EQ(two.size(), 1u);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_GT(two[0]["x"].get<double>(), came[0]["x"].get<double>() + 200);
+    EXPECT_GT(shots[0]["x"].get<double>(), two[0]["x"].get<double>());
 }
 
 }  // namespace

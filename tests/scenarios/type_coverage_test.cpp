@@ -99,15 +99,12 @@ const char* const kNotYet[] = {
     // the Sacred Gods
     // the island, the river and the underground
     // the Darkwaters, Brimstone and the Stone Heights
-    "CASTLEPILLARBACK", "LEVE72DUNGEON", "LEV82STONEHEIGHTS", "LEV83STONEHEIGHTS", "BLACKTARMON",
-    "MROGRE", "GROM", "GETDMATCH",
+    "LEV83STONEHEIGHTS", "GROM",
     // Emerald Nights, the Land of Cold Water and the Kingdom of Ruvidoza
     "EMERALDBACK", "EMERALDwWATERBACK", "LEV1EMERALDNIGHTS", "LEV2EMERALDNIGHTS",
     "LEV3EMERALDNIGHTS", "LEV91COLDWATER", "LEV93COLDWATER", "LEV101DARKNESS", "LEV102DARKNESS",
     "LEVEL103DARKNESS", "ThunderCycleA", "ThunderCycleB", "ThunderCycleC", "EMWARRIOR", "EMRIDER",
-    "EMPRIEST", "MANEATER", "PRIESTHORSEMAN", "DARKTARMON",
-    // the finale's boss title
-    "LEV10RUVIDOZA"};
+    "EMPRIEST", "MANEATER", "PRIESTHORSEMAN", "DARKTARMON"};
 
 // The names of the stage and enemy groups of tools/types.txt.
 std::vector<std::string> stage_and_enemy_types() {

@@ -542,12 +542,51 @@ TEST(ShadowShots, AKillCarriesTheKarthuneToTheShotAndBlastsTheFoe) {
     }
 }
 
+TEST(ShadowShots, AKillCarriesTheFighterOnlyWhereItStandsFreeAndLeavesItsMotionAndFlags) {
+    for (const bool wall : {false, true}) {
+        SCOPED_TRACE(wall ? "a wall at the kill" : "open air at the kill");
+        Stage s;
+        s.h.make_sized(T::MAINFLOORSOLID, 0, 450, 200, 32);
+        Self k = s.h.self(s.h.make(T::KARTHUNEALTTWO, 100, 450));
+        if (wall) s.h.make_sized(T::MAINFLOORSOLID, 360, 200, 120, 100);
+        const eng::InstanceId foe = test::foe_at(s.h, T::YELLOWCOBRA, 400, 300);
+        s.h.step();
+        s.h.g().jumpoktwo = 1;
+        s.h.g().jumptwo = 0;
+        const Flight f = fire(s, T::KZFIREPTWOR, 200, 0);
+        double last_x = f.x;
+        for (int n = 0; n < 60 && s.alive(f.id); ++n) {
+            last_x = s.h.world.find(f.id)->x;
+            s.h.step();
+        }
+        EXPECT_FALSE(s.alive(foe));
+        EXPECT_EQ(s.h.world.score(), 100);
+        EXPECT_EQ(s.h.count(T::EXPLODETOENEMY), 1);
+        if (wall) {
+            EXPECT_EQ(k.x, 100);
+            EXPECT_EQ(k.y, 450);
+            continue;
+        }
+        EXPECT_EQ(k.x, last_x + 14);
+        EXPECT_EQ(k.y, kShotY);
+        EXPECT_EQ(k.hspeed, 0);
+        EXPECT_EQ(k.vspeed, 0);
+        EXPECT_EQ(s.h.g().jumpoktwo, 1);
+        EXPECT_EQ(s.h.g().jumptwo, 0);
+        s.h.step(5);  // then falls by its own physics
+        EXPECT_GT(k.vspeed, 0);
+        EXPECT_GT(k.y, kShotY);
+    }
+}
+
 TEST(ShadowShots, TheShotsPassTheirUnlistedFoesAndTwoShotsLeaveTheFighterAtTheLastKill) {
     Stage s;
     const eng::InstanceId k = s.h.make(T::KARTHUNETWO, 50, 450)->id;
     const eng::InstanceId sinner = test::foe_at(s.h, T::DARKSINNER, 250, 300);
     const eng::InstanceId tarmon = test::foe_at(s.h, T::TARMON, 300, 300);
-    const eng::InstanceId near = test::foe_at(s.h, T::YELLOWCOBRA, 350, 300);
+    // Far enough past the tarmon that the fighter, carried to it, lands
+    // clear of the tarmon.
+    const eng::InstanceId near = test::foe_at(s.h, T::YELLOWCOBRA, 400, 300);
     const eng::InstanceId far = test::foe_at(s.h, T::YELLOWCOBRA, 550, 300);
     const Flight a = fire(s, T::KZFIREPTWOR, 100, 0);
     const Flight b = fire(s, T::KZFIREPTWOR, 200, 0);
@@ -576,6 +615,7 @@ TEST(ShadowShots, PlayerOnesRightShotPassesThePirateAndTheLeftOneKillsIt) {
 
 TEST(ShadowShots, OverTheBreakableBlockTheyBlastAtTheShotAndFlyOnAndGoOnLeavingViewZero) {
     Stage s;
+    const eng::InstanceId k = s.h.make(T::KARTHUNETWO, 100, 450)->id;
     test::foe_at(s.h, T::BREAKABLEBLOCK, 300, 300);
     const Flight f = fire(s, T::KZFIREPTWOR, 280, 0);
     s.h.world.effects().clear();
@@ -590,6 +630,7 @@ TEST(ShadowShots, OverTheBreakableBlockTheyBlastAtTheShotAndFlyOnAndGoOnLeavingV
     EXPECT_TRUE(s.alive(f.id));
     s.h.step();
     EXPECT_FALSE(s.alive(f.id));
+    EXPECT_EQ(s.h.world.find(k)->x, 100);  // carried by neither
 }
 
 TEST(ShadowShots, TheKarthuneFiresByItsFacingAndWaitsTwentyFramesAlsoWhenItFacesNoWay) {

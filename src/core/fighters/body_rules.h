@@ -80,6 +80,10 @@ struct StarGlow {
     double dx_right = 0, dx_left = 0, dy = 0;
 };
 
+// The Emerald King's glow at its hand, either player's: a small spring-green
+// star beside the hand of the facing.
+inline constexpr StarGlow kEmeraldHandGlow{eng::EffectSize::Small, kSpringGreen, 15, -16, -48};
+
 // Shows the glow at its offset for the right side (or the left).
 inline void show_glow(const eng::Self& self, const StarGlow& g, bool right = true) {
     self.effect(eng::EffectKind::Star, self.x + (right ? g.dx_right : g.dx_left), self.y + g.dy,

@@ -42,7 +42,6 @@ struct Member {
 };
 
 const StarGlow kKingUltraGlow{eng::EffectSize::Medium, kStarCream, 0, 0, -26};
-const StarGlow kKingHandGlow{eng::EffectSize::Small, kSpringGreen, 15, -16, -48};
 // The move onto solid ground on a landing: below zero, until contact.
 constexpr double kReachAnyHeight = -2;
 
@@ -130,7 +129,7 @@ FighterProfile profile_of(const Member& m) {
     p.climb_rest_keeps_frame = m.kind == Kind::RestlessClimb;
     p.aims_up_down = m.kind == Kind::Aimer;
     if (m.kind == Kind::King || m.kind == Kind::HandGlowKing) p.ultra_glow = kKingUltraGlow;
-    if (m.kind == Kind::HandGlowKing) p.hand_glow = kKingHandGlow;
+    if (m.kind == Kind::HandGlowKing) p.hand_glow = kEmeraldHandGlow;
     if (m.kind == Kind::FarLander) p.body.landing_reach = kReachAnyHeight;
     p.shot_sound = m.shot_sound;
     return p;

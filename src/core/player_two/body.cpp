@@ -27,6 +27,7 @@ void TwoBody::create(Self& self) const {
 }
 
 void TwoBody::main_update(Self& self) const {
+    if (p_.hand_glow) show_facing_glow(self, *p_.hand_glow, self.game().directwo);
     floor_block(self);
     water_block(self);
     GameState& g = self.game();
@@ -166,8 +167,10 @@ void TwoBody::jump(Self& self) const {
 void TwoBody::shoot(Self& self) const {
     GameState& g = self.game();
     if (!is(g.keyjoytwo, 1) || !is(g.okshoottwo, 1)) return;
-    if (is(g.directwo, 1)) throw_shot(self, p_.shot, 1);
-    if (is(g.directwo, -1)) throw_shot(self, p_.shot, -1);
+    const int facing = is(g.directwo, 1) ? 1 : is(g.directwo, -1) ? -1 : 0;
+    if (p_.shot_sound != eng::kNoSound && makes_shot(p_.shot, facing))
+        self.sound_play(p_.shot_sound);
+    throw_shot(self, p_.shot, facing);
     g.okshoottwo = 0;
     self.set_timer(timers::kTwoShotReady, p_.shot_cooldown);
 }
@@ -244,7 +247,7 @@ eng::TypeBuilder define_two_fighter(eng::Types& types, const TwoProfile& p) {
                        [b](Self& self) { b->super_power(self); })
         .on_collision(T::SPRINGPAD, [b](Self& self, Self&) { b->spring(self); });
     // The platforms only mark the fighter standing; the floor block rides.
-    for (const TypeId floor : {T::MOVINGFLOOR, T::ONEWAYFLOOR, T::ONEWAYPLATFORM})
+    for (const TypeId floor : p.landings)
         t.on_collision(floor, [](Self& self, Self&) { stand(self, kPlayerTwo); });
     define_pickups(t, p.coin_sound);
     if (p.axe)

@@ -4,7 +4,11 @@
 // core/fighters/body_rules.h). The roster is the list of profiles.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "assets/colours.h"
+#include "assets/type_ids.h"
 #include "core/fighters/body_rules.h"
 #include "engine/core.h"
 #include "engine/self.h"
@@ -36,6 +40,13 @@ struct TwoProfile {
     bool rest_frame_kept = false;  // hanging still leaves the climb frame alone
 
     Throw shot;
+    eng::SoundId shot_sound = eng::kNoSound;  // directly before each shot made
+    // Shown first in every main update, by the facing.
+    std::optional<StarGlow> hand_glow;
+
+    // The contacts that only mark the fighter standing; the floor block
+    // rides the moving ones.
+    std::vector<eng::TypeId> landings = {T::MOVINGFLOOR, T::ONEWAYFLOOR, T::ONEWAYPLATFORM};
 
     BodyNumbers body = kStepDownBody;
     eng::SoundId spring_sound = eng::kNoSound;

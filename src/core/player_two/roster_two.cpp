@@ -1,7 +1,5 @@
 // Player two's roster: the fighter types that `ptwo` names, each the
-// player-two body with its pose set and shot. The fighters of codes 9 to 14
-// and 25 to 36 have the body with their shot and no sprites of their own
-// yet; they show the anchor's picture until their art comes.
+// player-two body with its pose set and shot.
 #include <cmath>
 #include <vector>
 
@@ -122,14 +120,80 @@ Throw shot_of(TypeId type) {
     return t ? *t : Throw{};
 }
 
-// The base and alternate types of codes 9 to 14, then the pairs of 31 to 36.
-constexpr TypeId kLaterFighters[] = {
-    T::DRAGONSLAYERTWO, T::DRAGONSLAYERALTTWO, T::DIADEMTWO,     T::DIADEMALTTWO,
-    T::KARTHUNETWO,     T::KARTHUNEALTTWO,     T::HHUNTERTWO,    T::HHUNTERALTTWO,
-    T::WATERANGELTWO,   T::WATERANGELALTTWO,   T::SENTRYTWO,     T::SENTRYALTTWO,
-    T::EMERALDKINGTWO,  T::EMERALDKINGALTTWO,  T::SENORELOTETWO, T::SENORELOTEALTTWO,
-    T::DONVINCHITWO,    T::DONVINCHIALTTWO,
+// The fighters of codes 9 to 14 and 25 to 36: their pose sets (a climb of
+// none keeps the sprite they grabbed with), the Senor Elotes' shout before
+// each spread and the base Emerald King's hand glow.
+struct LaterRow {
+    TypeId type;
+    SpriteSet sprites;  // stand, walk, flip, shoot and climb
+    eng::SoundId shot_sound = eng::kNoSound;
+    bool hand_glow = false;
 };
+
+const std::vector<LaterRow>& later_rows() {
+    using namespace Spr;
+    constexpr eng::SpriteId none = eng::kNoSprite;
+    static const std::vector<LaterRow> r = {
+        {T::DRAGONSLAYERTWO,
+         {dslayerR, dslayerL, dslayerwalkR, dslayerwalkL, dslayerflipR, dslayerflipL, dslayershootR,
+          dslayershootL, kzclimb}},
+        {T::DRAGONSLAYERALTTWO,
+         {dslayerRalt, dslayerLalt, dslayerRwalkalt, dslayerLwalkalt, dslayerflipaltR,
+          dslayerflipaltL, dslayershootAltR, dslayershootAltL, kzaltclimb}},
+        {T::DIADEMTWO,
+         {diademredR, diademredL, diademRwalk, diademLwalk, diademflipR, diademflipL, diademredR,
+          diademredL, none}},
+        {T::DIADEMALTTWO,
+         {diademRalt, diademLalt, diademRwalkALT, diademLwalkALT, diademaltflipR, diademaltflipL,
+          diademRalt, diademLalt, none}},
+        {T::KARTHUNETWO,
+         {karthuneR, karthuneL, karthunewalkR, karthunewalkL, karthuneflipR, karthuneflipL,
+          karthuneR, karthuneL, none}},
+        {T::KARTHUNEALTTWO,
+         {karthunealtR, karthunealtL, karthunealtwalkR, karthunealtwalkL, karthuneflipaltR,
+          karthuneflipaltL, karthunealtR, karthunealtL, none}},
+        {T::HHUNTERTWO,
+         {headhunterR, headhunterL, headhunterWalkR, headhunterWalkL, headhunterR, headhunterL,
+          headhunterR, headhunterL, headhunterClimb}},
+        {T::HHUNTERALTTWO,
+         {headhunterAltR, headhunterAltL, headhunterWalkAltR, headhunterWalkAltL, headhunterAltR,
+          headhunterAltL, headhunterAltR, headhunterAltL, headhunterAltclimb}},
+        {T::WATERANGELTWO,
+         {wangelR, wangelL, wangelWalkR, wangelWalkL, wangelR, wangelL, wangelR, wangelL,
+          wangelclimb}},
+        {T::WATERANGELALTTWO,
+         {wangelAltR, wangelAltL, wangelAltWalkR, wangelAltWalkL, wangelAltR, wangelAltL,
+          wangelAltR, wangelAltL, wangelAltclimb}},
+        {T::SENTRYTWO,
+         {sentryR, sentryL, sentryRWalk, sentryLWalk, sentryflipR, sentryflipL, sentryR, sentryL,
+          sentryclimb}},
+        {T::SENTRYALTTWO,
+         {sentryaltR, sentryaltL, sentrywalkaltR, sentrywalkaltL, sentryaltflipR, sentryaltflipL,
+          sentryaltR, sentryaltL, sentryaltclimb}},
+        {T::EMERALDKINGTWO,
+         {emeraldR, emeraldL, emeraldRwalk, emeraldLwalk, emeraldR, emeraldL, emeraldR, emeraldL,
+          emeraldclimb},
+         eng::kNoSound,
+         true},
+        {T::EMERALDKINGALTTWO,
+         {emeraldRAlt, emeraldLAlt, emeraldRwalkAlt, emeraldLwalkAlt, emeraldRAlt, emeraldLAlt,
+          emeraldRAlt, emeraldLAlt, emeraldclimbalt}},
+        {T::SENORELOTETWO,
+         {eloteR, eloteL, eloteR, eloteL, eloteR, eloteL, eloteR, eloteL, eloteclimb},
+         Snd::YEEHAW},
+        {T::SENORELOTEALTTWO,
+         {eloteRAlt, eloteLAlt, eloteRAlt, eloteLAlt, eloteRAlt, eloteLAlt, eloteRAlt, eloteLAlt,
+          eloteclimbAlt},
+         Snd::YEEHAW},
+        {T::DONVINCHITWO,
+         {donvinchiR, donvinchiL, donvinchiwalkR, donvinchiwalkL, donvinchiR, donvinchiL,
+          donvinchiR, donvinchiL, donvinchiclimb}},
+        {T::DONVINCHIALTTWO,
+         {donvinchiRAlt, donvinchiLAlt, donvinchiwalkRAlt, donvinchiwalkLAlt, donvinchiRAlt,
+          donvinchiLAlt, donvinchiRAlt, donvinchiLAlt, donvinchiAltclimb}},
+    };
+    return r;
+}
 
 }  // namespace
 
@@ -160,10 +224,17 @@ void define_two_roster(eng::Types& types) {
     // The axes that rooms lay out for player two's axe fighters.
     types.define(T::AXEPROPTWOR).sprite(Spr::axepropR);
     types.define(T::AXEPROPTWOL).sprite(Spr::axepropL);
-    for (const TypeId t : kLaterFighters) {
+    // Their body steps up to the right as well, and the ledge floor of the
+    // other families is no landing for them.
+    for (const LaterRow& r : later_rows()) {
         TwoProfile p;
-        p.type = t;
-        p.shot = shot_of(t);
+        p.type = r.type;
+        p.sprites = r.sprites;
+        p.shot = shot_of(r.type);
+        p.shot_sound = r.shot_sound;
+        if (r.hand_glow) p.hand_glow = kEmeraldHandGlow;
+        p.body = BodyNumbers{};
+        p.landings = {T::MOVINGFLOOR, T::ONEWAYPLATFORM};
         define_two_fighter(types, p);
     }
 }
