@@ -1,7 +1,7 @@
 // The horseback battle on the road: the unlock-all tile's battle tile leads
 // into it, the rider rides it to its exit and the map opens the second
-// Warhammer stage; riding on past the exit leads to the road to the
-// Darkthrone.
+// Warhammer stage; riding on past the exit plays the road to the Darkthrone,
+// which opens the Darkthrone's first stage on the map.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,20 +43,18 @@ TEST(BattleRoad, TheBattleTileLeadsIntoTheBattleAndItsExitBackToTheMap) {
     EXPECT_EQ(h.world.lives(), 5) << "the battle takes no life";
 }
 
-TEST(BattleRoad, RidingOnPastTheExitLeadsToTheDarkthroneRoad) {
+TEST(BattleRoad, RidingOnPastTheExitPlaysTheDarkthroneRoadToTheMap) {
     test::GameHarness h;
     h.load_shipped_rooms();
-    if (!h.world.rooms().get("DARKTHRONEROAD")) {
-        eng::RoomDef stand_in;
-        stand_in.name = "DARKTHRONEROAD";
-        h.world.rooms().add(stand_in);
-    }
     ASSERT_TRUE(h.world.start("HORSEBATTLE"));
     const eng::Self rider = h.first_self(T::CUTSCNMERC);
     const eng::Self exit = h.first_self(T::TOWARHAMMERTWO);
     rider.x = exit.x + 200;  // past it
     for (int f = 0; f < 120 && h.world.room_name() == "HORSEBATTLE"; ++f) h.step();
-    EXPECT_EQ(h.world.room_name(), "DARKTHRONEROAD");
+    ASSERT_EQ(h.world.room_name(), "DARKTHRONEROAD");
+    for (int f = 0; f < 1000 && h.world.room_name() == "DARKTHRONEROAD"; ++f) h.step();
+    EXPECT_EQ(h.world.room_name(), "LANDSOFOSKARA");
+    EXPECT_EQ(h.g().todarkone, 1);
     EXPECT_EQ(h.g().towarhammertwo, 0);
 }
 

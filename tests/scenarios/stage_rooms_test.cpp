@@ -68,6 +68,17 @@ const Stage kStages[] = {
     {"SANDSONE", T::TOSANDSTWO, T::WARHAMMERMUS, T::LEV31SANDS},
     {"SANDSTWO", T::TOSANDSTHREE, T::WARHAMMERMUS, T::LEV32SANDS},
     {"SANDSTHREE", T::TOSANDSBOSS, T::WARHAMMERMUS, T::LEV33SANDS},
+    // The Land of Cold Water.
+    {"LANDOFCOLDWATERONE", T::TOICETWO, T::ICEMUS, T::LEV91COLDWATER},
+    {"LANDOFCOLDWATERTHREE", T::TOICEBOSS, T::ICEMUS, T::LEV93COLDWATER},
+    // The bonus under the cold moon has no title.
+    {"COLDMOON", T::TOICEONE, T::ICEMUS, eng::kNoType},
+    {"EMERALDTWO", T::TOEMERALDTHREE, T::FORESTMUS, T::LEV2EMERALDNIGHTS},
+    {"EMERALDTHREE", T::TOEMERALDBOSS, T::FORESTMUS, T::LEV3EMERALDNIGHTS},
+    {"HEIGHTSTHREE", T::TOHEIGHTSBOSS, T::ICEMUS, T::LEV83STONEHEIGHTS},
+    {"EMERALDONE", T::TOEMERALDTWO, T::FORESTMUS, T::LEV1EMERALDNIGHTS},
+    // The lost world, a bonus stage, has no title.
+    {"LOSTWORLDONE", T::TOPHOENIXONE, T::ZEOSEKMUS, eng::kNoType},
 };
 
 struct Box {
@@ -231,6 +242,30 @@ const Listed kListed[] = {
     {"HEIGHTSTWO",
      {T::CLIMBABLE, T::VMOVINGFLOOR, T::MROGRE, T::ICESPIKE, T::ICEDENEMY, T::WHITEPUFFYONE,
       T::WHITEPUFFYTWO}},
+    {"LANDOFCOLDWATERONE",
+     {T::ICEBACK, T::FROSTY, T::ICENOMADjump, T::PENGUIN, T::SOLDIERPENGUIN, T::ICEEPENGUIN,
+      T::POLARBEAR, T::GLACIER, T::ICESPIKE, T::ICEWEAPONDUMMY, T::JADEFLOORLINEE}},
+    {"LANDOFCOLDWATERTHREE",
+     {T::ICEBACK, T::VERTGLACIER, T::ICEBEHEMOTHBACK, T::SNOWMONSTER, T::ARTICVAMPIREfire,
+      T::ICECANNONRIGHT, T::ENEMYICED, T::ICEDENEMY, T::ICESPIKE}},
+    {"COLDMOON",
+     {T::COLDMOONBACK, T::LARGEMOONFREAK, T::MOONDINO, T::LANTERNMAN, T::STAR, T::ICEWEAPONDUMMY}},
+    {"EMERALDTWO",
+     {T::EMERALDwWATERBACK, T::RIVERMOVINGFLOOR, T::TURTLEGOD, T::BITEL, T::BITER, T::EMRIDER,
+      T::GORENRIDER, T::JADEFLOORLINEE}},
+    {"EMERALDTHREE",
+     {T::EMERALDBACK, T::EMERALDSPIKEFALL, T::FLOORKIND63, T::FLOORKIND65, T::JADEFLOORLINEE,
+      T::PURPLEFLOORSOLID, T::EMPRIEST, T::EMWARRIOR, T::DARKDRUIDD}},
+    {"HEIGHTSTHREE",
+     {T::HEIGHTSBACK, T::HEIGHTSCOLOR, T::GROM, T::ICEBEHEMOTHBACK, T::ENEMYICED, T::ICEWEAPONDUMMY,
+      T::GLACIER, T::WATERICEE, T::TWIZTER, T::ONEWAYPLATFORM}},
+    {"EMERALDONE",
+     {T::EMERALDBACK, T::EMWARRIOR, T::EMPRIEST, T::MANEATER, T::GRASSHANDR, T::GRASSHANDL,
+      T::HIDINGSPOT, T::STAR}},
+    {"LOSTWORLDONE",
+     {T::JUNGLEBACK, T::MANEATER, T::SNAKES, T::REPTILLA, T::BONEBEASTA, T::GORENRIDER,
+      T::GRASSBUMBIG, T::ZOMBYINBUSH, T::VINE, T::HIDINGSPOT, T::QUICKSAND, T::ACIDICDRIPER,
+      T::FLOORKIND96, T::ROCBLU}},
 };
 
 TEST(StageRooms, EachStageHoldsTheTypesItWasBuiltToShow) {
@@ -241,6 +276,21 @@ TEST(StageRooms, EachStageHoldsTheTypesItWasBuiltToShow) {
         ASSERT_NE(r, nullptr);
         for (TypeId t : l.types)
             EXPECT_GE(placed_count(*r, t), 1) << shipped.h.world.types().name(t);
+    }
+}
+
+// The river scene's one trigger stands at the end of the marked cliff path,
+// on the cliff top, off the road.
+TEST(StageRooms, TheSecondRiverStageHoldsOneRiverSceneTriggerOnTheCliffTop) {
+    const ShippedRooms shipped;
+    const eng::RoomDef* r = shipped.rooms.get("RIVERTWO");
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(placed_count(*r, T::RIVERCNTRLSTART), 1);
+    for (const eng::PlacedInstance& p : r->placed) {
+        if (p.type != T::RIVERCNTRLSTART) continue;
+        EXPECT_GE(p.x, 3456);
+        EXPECT_LE(p.x, 3712);
+        EXPECT_EQ(p.y, 416);
     }
 }
 

@@ -96,15 +96,18 @@ const char* const kExempt[] = {
 // Their rooms are still to be built; each name leaves this list as its room
 // comes.
 const char* const kNotYet[] = {
-    // the Sacred Gods
-    // the island, the river and the underground
-    // the Darkwaters, Brimstone and the Stone Heights
-    "LEV83STONEHEIGHTS", "GROM",
-    // Emerald Nights, the Land of Cold Water and the Kingdom of Ruvidoza
-    "EMERALDBACK", "EMERALDwWATERBACK", "LEV1EMERALDNIGHTS", "LEV2EMERALDNIGHTS",
-    "LEV3EMERALDNIGHTS", "LEV91COLDWATER", "LEV93COLDWATER", "LEV101DARKNESS", "LEV102DARKNESS",
-    "LEVEL103DARKNESS", "ThunderCycleA", "ThunderCycleB", "ThunderCycleC", "EMWARRIOR", "EMRIDER",
-    "EMPRIEST", "MANEATER", "PRIESTHORSEMAN", "DARKTARMON"};
+    // clang-format off
+    // the Kingdom of Ruvidoza
+    "LEV101DARKNESS",
+    "LEV102DARKNESS",
+    "LEVEL103DARKNESS",
+    "ThunderCycleA",
+    "ThunderCycleB",
+    "ThunderCycleC",
+    "PRIESTHORSEMAN",
+    "DARKTARMON",
+    // clang-format on
+};
 
 // The names of the stage and enemy groups of tools/types.txt.
 std::vector<std::string> stage_and_enemy_types() {
