@@ -930,6 +930,23 @@
     X(bossmaskman, Marker, 64, 94, 1, 32, 94)             \
     X(bossmaskwide, Marker, 96, 94, 1, 48, 94)            \
     X(bossmasktall, Marker, 96, 126, 1, 48, 126)          \
+    /* --- story: horseback battle, figures --- */        \
+    X(mercbattlewalkR, Figure, 96, 80, 4, 48, 80)         \
+    X(mercbattlejumpR, Figure, 96, 80, 1, 48, 80)         \
+    X(mercbattleswingR, Figure, 96, 80, 2, 48, 80)        \
+    X(cutscnwarrior, Figure, 80, 80, 4, 40, 80)           \
+    X(cutscnflagwarrior, Figure, 80, 80, 4, 40, 80)       \
+    X(cutscnevil, Enemy, 80, 80, 4, 40, 80)               \
+    X(cutscneviltwo, Enemy, 80, 80, 4, 40, 80)            \
+    X(cutscnfloor, Marker, 64, 16, 1, 0, 0)               \
+    X(cutscnledge, Marker, 64, 16, 1, 0, 0)               \
+    X(pumpkin, Prop, 48, 48, 1, 24, 48)                   \
+    X(pumpkincut, Prop, 48, 48, 4, 24, 48)                \
+    X(comebat, Prop, 64, 48, 1, 32, 48)                   \
+    X(cutscenesentry, Figure, 48, 64, 4, 24, 64)          \
+    X(barblack, Marker, 640, 220, 1, 0, 0)                \
+    X(wordsofuture, Text, 520, 120, 20, 0, 0)             \
+    X(speakersentry, Portrait, 120, 120, 2, 120, 0)       \
     /* --- front end: the world map's menu tiles --- */   \
     X(btnTITLE, Button, 96, 32, 1, 0, 0)                  \
     X(btnFIGHTERS, Button, 96, 32, 1, 0, 0)               \
@@ -1247,6 +1264,10 @@
     X(SQUISH, 15, false)             \
     X(DEADLILONE, 30, false)         \
     X(ROBOBIG, 30, false)            \
+    /* the battle, the figures */    \
+    X(HORSEWALK, 60, false)          \
+    X(KINGEMERALD, 45, false)        \
+    X(ROBO, 60, false)               \
     X(deathsound, 200, true)         \
     /* room music and ambience */    \
     X(makerjingle, 150, true)        \

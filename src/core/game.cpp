@@ -15,6 +15,7 @@
 #include "front/map/menus.h"
 #include "front/music.h"
 #include "front/select/select.h"
+#include "front/story/battle.h"
 #include "front/story/scenes.h"
 #include "front/title/startup.h"
 #include "front/title/title.h"
@@ -70,6 +71,8 @@ void define_game(eng::World& world) {
     define_select(world);
     define_story_scenes(world);
     define_bosses(world);
+    define_horse_battle(world);
+    define_relic_figures(world);
 }
 
 }  // namespace game

@@ -87,7 +87,14 @@ void define_relic_motion(eng::Types& types) {
         .on_main(falls)
         .on_collision(T::TURNMARKERR, [](Self& self, Self&) { self.set_motion(340, 8); })
         .on_collision(T::TURNMARKERL, [](Self& self, Self&) { self.set_motion(200, 8); })
-        .on_collision(T::MOONBOUNCE, [](Self& self, Self&) { self.bounce(false); });
+        // Turned back up only while it falls, from where it stood before the
+        // frame's fall: bounced again on its way out of the surface (or pushed
+        // down into it by a marker's turn) it stuck there and sank through.
+        .on_collision(T::MOONBOUNCE, [](Self& self, Self&) {
+            if (self.vspeed <= 0) return;
+            self.y = self.yprevious.get();
+            self.vspeed = -self.vspeed;
+        });
     types.define(T::MOONBOUNCE).sprite(Spr::moonbounce);
     types.define(T::BOUNCEFLOOR).sprite(Spr::bouncefloor);
 }

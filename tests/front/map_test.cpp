@@ -404,8 +404,6 @@ class Exits : public ::testing::Test {
     Exits() {
         h.g().pone = 99;  // no fighter: the anchor stays itself
         h.g().ptwo = 99;
-        // The horseback fighter, a body of the anchor's size.
-        h.world.types().define(T::CUTSCNMERC).sprite(Spr::playerdummy);
     }
     // Starts a stage holding `exit` and `player` on it; one frame later.
     void touch(eng::TypeId exit, eng::TypeId player) {

@@ -78,6 +78,8 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "HEIGHTSTWO", "stage_heightstwo.input", "1845", "toheightsthree"},
     {kTemplate, "BRIMSTONETHREE", "stage_brimstonethree.input", "850", "todungeonboss"},
     {kTemplate, "HEIGHTSONE", "stage_heightsone.input", "1100", "toheightstwo"},
+    // The horseback battle's rider is its own: every family rides it alike.
+    {kTemplate, "HORSEBATTLE", "battle_horseback.input", "1100", "towarhammertwo"},
 
     // The gamepad generation.
     {kGamepad, "WARHAMMERONE", "stage_warhammerone_pad.input", "750", "towarhammertwo"},

@@ -67,6 +67,8 @@ const char* const kMadeByCode[] = {
     "SKINNEDATTACKR", "SKINNEDATTACKL", "ZOMBYAMBUSH", "BITEATTACKL", "BITEATTACKR", "BBITEATTACKL",
     "BBITEATTACKR", "THIEFMANROLLR", "THIEFMANROLLL", "PARADISEBIRD", "CREEPAPPEAR", "BATZ",
     "DOVEFLY", "SOLDIERFLY",
+    // the relics that the stomped pumpkin and the Sentry's scene make
+    "GETAGHASTLY", "SENTRYSABRE",
     // the foes' shots and breaths
     "DEMONIOSHOT", "EGGWEAPON", "BATKILLWEAPON", "BONEKILLWEAPONL", "GRIMSHOTR", "GRIMSHOTL",
     "ENEMYSNAKER", "ENEMYSNAKEL", "DragonFire", "GOOIEORB", "BLUEFIREBALL", "ICEBALLL",
@@ -90,20 +92,6 @@ const char* const kExempt[] = {
     "JUMPREADYFLOOR", "LANDINGFLOOR", "FLOORTYPEA", "FLOORTYPEB",
     // what only a bonus stage shows: its title and its backdrop
     "LEV41LOGOWATERFRONT", "COLDMOONBACK"};
-
-// Their rooms are still to be built; each name leaves this list as its room
-// comes.
-const char* const kNotYet[] = {
-    // clang-format off
-    // the relics of the stages
-    "GETAGHASTLY",
-    "GETEMERALDKING",
-    "STAFFOUREK",
-    "SENTRYSABRE",
-    "CMOON",
-    "MOONBOUNCE",
-    // clang-format on
-};
 
 // The names of the stage and enemy groups of tools/types.txt.
 std::vector<std::string> stage_and_enemy_types() {
@@ -159,17 +147,14 @@ TEST(TypeCoverage, EveryStageTypePickupAndRelicStandsInARoomOfTheRoad) {
     for (const std::string& name : names) {
         const TypeId t = road.find(name);
         ASSERT_NE(t, eng::kNoType) << name;
-        if (road.placed.count(t) || listed(kMadeByCode, name) || listed(kExempt, name) ||
-            listed(kNotYet, name))
-            continue;
+        if (road.placed.count(t) || listed(kMadeByCode, name) || listed(kExempt, name)) continue;
         missing += " " + name;
     }
     EXPECT_EQ(missing, "") << "place these in a room of the road, or say why not";
 }
 
-// The lists stay true: a name on them is a type of those groups, a placed
-// type leaves the not-yet list, and nothing the road places counts as made
-// only by code or exempt.
+// The lists stay true: a name on them is a type of those groups, and
+// nothing the road places counts as made only by code or exempt.
 TEST(TypeCoverage, TheListsNameOnlyWhatTheyAreFor) {
     const Road road;
     std::vector<std::string> names = stage_and_enemy_types();
@@ -184,7 +169,6 @@ TEST(TypeCoverage, TheListsNameOnlyWhatTheyAreFor) {
     };
     check(std::begin(kMadeByCode), std::end(kMadeByCode), "made by code:");
     check(std::begin(kExempt), std::end(kExempt), "exempt:");
-    check(std::begin(kNotYet), std::end(kNotYet), "not yet:");
 }
 
 // The bonus stages are bonuses: no exit and no boss opens their tiles.

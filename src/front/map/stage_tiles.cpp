@@ -116,7 +116,7 @@ constexpr StageTile kStages[] = {
      "LANDOFCOLDWATERTHREE", 8, false},
     {T::GREYICEBOSS, T::BOSSICE, &GameState::toiceboss, T::COLDBOSSDESCRIBE, "LANDOFCOLDWATERBOSS",
      0, true},
-    {T::GREYBATTLE, T::ONEBATTLE, &GameState::tobattle, T::BATTLEDESCRIBE, "", 8, false},
+    {T::GREYBATTLE, T::ONEBATTLE, &GameState::tobattle, T::BATTLEDESCRIBE, "HORSEBATTLE", 8, false},
     {T::GREYDARKONE, T::ONEDARKNESS, &GameState::todarkone, T::RUVIDOZATWODESCRIBE, "DARKTHRONEONE",
      8, false},
     {T::GREYDARKTWO, T::TWODARKNESS, &GameState::todarktwo, T::RUVIDOZATWODESCRIBE, "DARKTHRONETWO",
