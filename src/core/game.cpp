@@ -16,6 +16,7 @@
 #include "front/select/select.h"
 #include "front/title/startup.h"
 #include "front/title/title.h"
+#include "front/versus/screens.h"
 #include "stage/effects.h"
 #include "stage/floors.h"
 #include "stage/hazards.h"
@@ -65,6 +66,7 @@ void define_game(eng::World& world) {
     define_music_screens(world);
     define_cheats(world);
     define_select(world);
+    define_versus_screens(world);
     define_bosses(world);
 }
 
