@@ -121,6 +121,26 @@ std::vector<eng::BackgroundInfo::Line> picture_lines(Bg::Id id) {
             {5, 20, 172, "Escape or button 4 (V):"},
             {5, 20, 188, "back."},
         };
+    if (id == Bg::bgprologueone)
+        return {
+            {4, 60, 60, "OSKARA"},
+            {2, 60, 120, "Long ago the old gods kept the lands of Oskara in peace."},
+            {2, 60, 144, "Then Ruvidoza rose on the Darkthrone."},
+        };
+    if (id == Bg::bgprologuetwo)
+        return {
+            {2, 60, 60, "His warriors marched out of the dark,"},
+            {2, 60, 84, "the dragon guard at their head, and the lands fell one by one."},
+        };
+    if (id == Bg::bgprologuethree)
+        return {
+            {2, 60, 60, "The last mystics kept one light of the gods burning"},
+            {2, 60, 84, "and called for a warrior to carry it."},
+        };
+    if (id == Bg::bgprologuefour)
+        return {
+            {2, 60, 60, "One answered, on the stormy plains of the first land."},
+        };
     if (id != Bg::INTROBUTT) return {};
     return {
         {4, 16, 10, "MENU"},
@@ -130,9 +150,19 @@ std::vector<eng::BackgroundInfo::Line> picture_lines(Bg::Id id) {
     };
 }
 
+// A story caption letters in over its frames and stands whole on the last.
+std::vector<std::string> lettered_in(const std::string& words, int frames) {
+    const size_t n = static_cast<size_t>(frames);
+    std::vector<std::string> out;
+    for (size_t f = 1; f <= n; ++f) out.push_back(words.substr(0, (words.size() * f + n - 1) / n));
+    return out;
+}
+
 // The power box's frames name their prizes, three frames each, so that a
 // player can aim for one (core/power_box.cpp has the prizes in this order).
-std::vector<std::string> frame_labels(Spr::Id id) {
+std::vector<std::string> frame_labels(Spr::Id id, int frames) {
+    if (id == Spr::wordsohammer) return lettered_in("THE WARHAMMER AWAKES", frames);
+    if (id == Spr::wordsgods) return lettered_in("THE GODS HAVE SPOKEN", frames);
     if (id != Spr::powerbox) return {};
     return {"THUNDER", "LIFE",   "HEALTH", "BLAST", "COIN",
             "RAPTURE", "RISING", "DUD",    "100",   "1000"};
@@ -144,7 +174,7 @@ void register_assets(eng::Catalog& catalog) {
     for (const SpriteRow& r : kSpriteRows) {
         eng::SpriteInfo s = eng::SpriteInfo::whole(r.name, r.width, r.height, r.frames, r.xorigin,
                                                    r.yorigin, r.kind);
-        s.frame_labels = frame_labels(r.id);
+        s.frame_labels = frame_labels(r.id, r.frames);
         catalog.sprites.add(r.id, std::move(s));
     }
     for (const BackgroundRow& r : kBackgroundRows)

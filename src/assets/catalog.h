@@ -1045,6 +1045,15 @@
     X(btnONE_PLAYER, Button, 160, 40, 3, 80, 20)          \
     X(btnSTART, Button, 160, 40, 3, 80, 20)               \
     X(btnTO_THE_MAP, Button, 160, 40, 3, 80, 20)          \
+    /* --- front end: the story scenes --- */             \
+    X(mysticlight, Effect, 96, 96, 8, 48, 48)             \
+    X(wordsohammer, Text, 640, 64, 20, 0, 0)              \
+    X(wordsgods, Text, 480, 64, 14, 240, 32)              \
+    X(riverscenetrigger, Marker, 64, 128, 1, 32, 128)     \
+    X(kingonthecliffs, Figure, 32, 64, 1, 16, 64)         \
+    X(kingcliffrock, Prop, 128, 128, 1, 64, 0)            \
+    X(mercilessgod, Figure, 48, 96, 1, 24, 96)            \
+    X(godsscenewalk, Figure, 32, 64, 4, 16, 64)           \
     /* --- front end: cheats, music screens --- */        \
     X(ALLBLOCK, Symbols, 48, 48, 8, 24, 24)               \
     X(cheatcursor, Tile, 60, 60, 2, 30, 30)               \
@@ -1124,6 +1133,10 @@
     X(bgcoldsky, 640, 480, sky, kColdSky)                              \
     X(bgcoldmountains, 640, 480, mountains, kColdMountains)            \
     X(bgcoldsea, 640, 480, sea, kColdSea)                              \
+    /* the Cold Moon: a starry night, moonlit peaks, the ice field */  \
+    X(bgcoldmoonsky, 640, 480, stars, kColdMoonSky)                    \
+    X(bgcoldmoonfar, 640, 480, mountains, kColdMoonFar)                \
+    X(bgcoldmoonnear, 640, 480, hills, kColdMoonNear)                  \
     /* the Darkwaters: night, dark peaks, the black lake */            \
     X(bgdarkwaterssky, 640, 480, stars, kDarkwatersSky)                \
     X(bgdarkwatersfar, 640, 480, mountains, kDarkwatersFar)            \
@@ -1161,6 +1174,10 @@
     X(bgemeraldsky, 640, 480, stars, kEmeraldSky)                      \
     X(bgemeraldfar, 640, 480, forest, kEmeraldFar)                     \
     X(bgemeraldnear, 640, 480, forest, kEmeraldNear)                   \
+    /* the Lost World: a hazy green sky, far crags, the near jungle */ \
+    X(bgjunglesky, 640, 480, sky, kJungleSky)                          \
+    X(bgjunglefar, 640, 480, mountains, kJungleFar)                    \
+    X(bgjunglenear, 640, 480, forest, kJungleNear)                     \
     /* the backdrop drawers' pictures */                               \
     X(STARGODS, 640, 480, stars, kBackSacred)                          \
     X(LUNGS, 640, 480, forest, kBackBlood)                             \
@@ -1187,6 +1204,12 @@
     X(bgversusone, 640, 480, night, 0)                                 \
     X(bgversustwo, 640, 480, night, 0)                                 \
     X(bgversusarena, 640, 480, night, 0)                               \
+    /* the prologue's pictures, the road to the Darkthrone */          \
+    X(bgprologueone, 640, 480, night, 0)                               \
+    X(bgprologuetwo, 640, 480, night, kBackFinal)                      \
+    X(bgprologuethree, 640, 480, stars, 0)                             \
+    X(bgprologuefour, 640, 480, night, kBackBlood)                     \
+    X(bgdarkthroneroad, 640, 480, castle, kBackFinal)                  \
     /* the large-portrait gallery, its help */                         \
     X(bggallery, 640, 480, stars, 0)
 

@@ -55,6 +55,9 @@ inline constexpr int kParadiseCliffs = 6589610;  // sandstone
 inline constexpr int kColdSky = 14795685;
 inline constexpr int kColdMountains = 15453625;  // snowy
 inline constexpr int kColdSea = 9858620;         // icy
+inline constexpr int kColdMoonSky = 3676176;     // the night under the cold moon
+inline constexpr int kColdMoonFar = 11043952;    // moonlit peaks
+inline constexpr int kColdMoonNear = 8939600;    // the ice field by night
 inline constexpr int kDarkwatersSky = 3151880;   // a night over the black lake
 inline constexpr int kDarkwatersFar = 5257264;   // dark peaks
 inline constexpr int kDarkwatersLake = 4202512;  // the lake, half frozen
@@ -83,6 +86,9 @@ inline constexpr int kSandsTemple = 3495528;  // the buried temple's sandstone
 inline constexpr int kEmeraldSky = 2757638;   // a deep starry night
 inline constexpr int kEmeraldFar = 3821584;   // the far emerald trees
 inline constexpr int kEmeraldNear = 2779666;  // the near emerald trees
+inline constexpr int kJungleSky = 10534016;   // a hazy green sky
+inline constexpr int kJungleFar = 5267536;    // far crags
+inline constexpr int kJungleNear = 1336864;   // the near jungle
 
 // The backdrop drawers' pictures (catalog.h).
 inline constexpr int kBackSacred = 4200496;

@@ -53,6 +53,16 @@ constexpr CheckpointPlace kPlaces[] = {
     {"SANDSONE", 6320, 860},
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
+    {"BRIMSTONETWO", 5288, 1364},
+    {"HEIGHTSTWO", 1576, 3156},
+    {"LANDOFCOLDWATERONE", 7824, 722},
+    {"LANDOFCOLDWATERTHREE", 8144, 1106},
+    {"COLDMOON", 3216, 722},
+    {"EMERALDTWO", 6416, 916},
+    {"EMERALDTHREE", 5456, 916},
+    {"HEIGHTSTHREE", 7184, 980},
+    {"EMERALDONE", 6544, 860},
+    {"LOSTWORLDONE", 6736, 1052},
 };
 // clang-format on
 

@@ -8,12 +8,14 @@
 #include "core/player_core.h"
 #include "core/player_two/body.h"
 #include "core/power_box.h"
+#include "core/versus/versus.h"
 #include "enemies/enemies.h"
 #include "front/cheats/cheats.h"
 #include "front/map/map.h"
 #include "front/map/menus.h"
 #include "front/music.h"
 #include "front/select/select.h"
+#include "front/story/scenes.h"
 #include "front/title/startup.h"
 #include "front/title/title.h"
 #include "front/versus/screens.h"
@@ -55,6 +57,7 @@ void define_game(eng::World& world) {
     define_stomps(world);
     define_power_box_touch(world);
     define_player_two(world);
+    define_versus(world);
     define_checkpoints(world);
     define_pause(world);
     define_map(world);
@@ -67,6 +70,7 @@ void define_game(eng::World& world) {
     define_cheats(world);
     define_select(world);
     define_versus_screens(world);
+    define_story_scenes(world);
     define_bosses(world);
 }
 

@@ -22,6 +22,9 @@ inline constexpr int kTwoRelicLayer = 11;
 inline constexpr int kTwoShotReady = 1;  // also the strike's cool-down
 inline constexpr int kTwoSuperReady = 2;
 
+// The versus fighters (a chain of their own).
+inline constexpr int kVersusShotReady = 1;
+
 inline constexpr std::array kOneFighters{kSwingRearm, kShotReady, kSuperReady, kComboDisplay,
                                          kFighterLater};
 inline constexpr std::array kOneAnchor{kRelicLayer4, kRelicLayer3, kRelicLayer7, kStageEnd};

@@ -217,6 +217,24 @@ const std::vector<ShotRow>& shot_rows() {
          .sound = Snd::EMBERS,
          .trail = {{Smoke, EffectSize::Medium, kLightYellow}},
          .ends = kView0 | kEdge},
+        // The versus shots: each side's goes when wholly outside its own
+        // view. They belong to no family: only the other fighter meets them.
+        {.type = T::mphoenixRpone,
+         .sprite = Spr::phoenixballR,
+         .twin = T::mphoenixLpone,
+         .twin_sprite = Spr::phoenixballL,
+         .family = eng::kNoType,
+         .sound = Snd::EMBERS,
+         .trail = {{Smoke, EffectSize::Medium, kLightYellow}},
+         .ends = kView0 | kEdge},
+        {.type = T::mphoenixRptwo,
+         .sprite = Spr::phoenixballR,
+         .twin = T::mphoenixLptwo,
+         .twin_sprite = Spr::phoenixballL,
+         .family = eng::kNoType,
+         .sound = Snd::EMBERS,
+         .trail = {{Smoke, EffectSize::Medium, kLightYellow}},
+         .ends = kView1 | kEdge},
         {.type = T::WEAPONphoenixstarbirdR,
          .sprite = Spr::phoenixstarbirdR,
          .family = T::WMSTARS,
@@ -385,8 +403,9 @@ void define_shot(eng::Types& types, const ShotRow& r, TypeId type, eng::SpriteId
 }  // namespace
 
 void define_shots(eng::Types& types) {
-    // Every shot is a member of one weapon family, through whose handlers
-    // the foes react to it (docs/weapons.md gives each shot's family).
+    // Every shot but the versus shots is a member of one weapon family,
+    // through whose handlers the foes react to it (docs/weapons.md gives
+    // each shot's family).
     for (const ShotRow& r : shot_rows()) {
         define_shot(types, r, r.type, r.sprite);
         if (r.twin != eng::kNoType) define_shot(types, r, r.twin, r.twin_sprite);

@@ -186,7 +186,7 @@ TEST(BossRooms, EachDeathOpensItsNextStagesTileOnTheMap) {
         // The beast's fighter stays in the arena: the death alone opens both.
         {"BRIMSTONEBOSS", "boss_brimstone_stay.input", "1520", {"THREEDUNGEON", "ONESTONEHEIGHTS"}},
         {"HEIGHTSBOSS", "boss_heights.input", "940", {"ONEEMERALD"}},
-        {"EMERALDBOSS", "boss_emerald.input", "2280", {"ONEICE"}},
+        {"EMERALDBOSS", "boss_emerald_stay.input", "2280", {"ONEICE"}},
         {"LANDOFCOLDWATERBOSS", "boss_coldwater.input", "1660", {"ONEDARKNESS"}},
         {"RIVERBOSS", "boss_river.input", "2700", {"ONEUNDERGROUND"}},
         {"CREEPERSBOSS", "boss_creepers.input", "1200", {"ONEWATERS"}},
@@ -211,42 +211,57 @@ TEST(BossRooms, EachDeathOpensItsNextStagesTileOnTheMap) {
     }
 }
 
-// The gate across the dungeon beast's way on holds a fighter walking right
-// through the whole fight, the frames of its counted hits among it, and is
+// The gate across an arena's way on holds a fighter walking right through
+// the whole fight, the frames of the boss's counted hits among it, and is
 // gone in the frame after its death has made the dead queue.
-TEST(BossRooms, TheDungeonGateStandsUntilTheBeastsDeadQueueIsMade) {
-    Rooms r("BRIMSTONEBOSS");
-    test::GameHarness& h = r.h;
-    h.hold_key('D');
-    h.step(90);
-    ASSERT_EQ(h.count(T::DUNGEONGATE), 1);
-    const double gate = h.first_self(T::DUNGEONGATE).x;
-    EXPECT_LT(gate, h.first_self(T::TOHEIGHTSONE).x) << "the way on lies beyond it";
-    const double held = h.first_self(T::MERCILESSALT).x;
-    EXPECT_LT(held, gate);
-    h.step(10);
-    EXPECT_EQ(h.first_self(T::MERCILESSALT).x, held) << "still at the gate";
+TEST(BossRooms, TheGateStandsUntilTheBosssDeadQueueIsMade) {
+    struct Case {
+        const char* room;
+        eng::TypeId boss, exit;
+        double GameState::*kill;
+        double GameState::*way_on;
+    };
+    const Case cases[] = {
+        {"BRIMSTONEBOSS", T::DUNGEONBOSS, T::TOHEIGHTSONE, &GameState::dungeonbosskill,
+         &GameState::toheightsone},
+        {"EMERALDBOSS", T::ANCIENTEMPEROR, T::TOICEONE, &GameState::emperorbosskill,
+         &GameState::toiceone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        Rooms r(c.room);
+        test::GameHarness& h = r.h;
+        h.hold_key('D');
+        h.step(90);
+        ASSERT_EQ(h.count(T::DUNGEONGATE), 1);
+        const double gate = h.first_self(T::DUNGEONGATE).x;
+        EXPECT_LT(gate, h.first_self(c.exit).x) << "the way on lies beyond it";
+        const double held = h.first_self(T::MERCILESSALT).x;
+        EXPECT_LT(held, gate);
+        h.step(10);
+        EXPECT_EQ(h.first_self(T::MERCILESSALT).x, held) << "still at the gate";
 
-    // Two counted hits, then the killing contact.
-    h.g().dungeonbosskill = 2;
-    for (int hit = 0; hit < 3; ++hit) {
-        SCOPED_TRACE(hit);
-        ASSERT_EQ(h.count(T::BOSSDEADQUEU), 0);
-        const eng::Self beast = h.first_self(T::DUNGEONBOSS);
-        h.world.set_sprite(h.make(T::WM, beast.x, beast.y - 40), Spr::phoenixballR);
-        for (int frame = 0; frame < 12; ++frame) {
-            EXPECT_EQ(h.count(T::DUNGEONGATE), 1) << frame;
-            h.step();
-            if (h.count(T::BOSSDEADQUEU) > 0) break;
+        // Two counted hits, then the killing contact.
+        h.g().*c.kill = 2;
+        for (int hit = 0; hit < 3; ++hit) {
+            SCOPED_TRACE(hit);
+            ASSERT_EQ(h.count(T::BOSSDEADQUEU), 0);
+            const eng::Self boss = h.first_self(c.boss);
+            h.world.set_sprite(h.make(T::WM, boss.x, boss.y - 40), Spr::phoenixballR);
+            for (int frame = 0; frame < 12; ++frame) {
+                EXPECT_EQ(h.count(T::DUNGEONGATE), 1) << frame;
+                h.step();
+                if (h.count(T::BOSSDEADQUEU) > 0) break;
+            }
         }
+        EXPECT_EQ(h.g().*c.kill, 0);
+        ASSERT_EQ(h.count(T::BOSSDEADQUEU), 1);
+        h.step();
+        EXPECT_EQ(h.count(T::DUNGEONGATE), 0);
+        h.step(40);
+        EXPECT_EQ(h.world.room_name(), "LANDSOFOSKARA") << "through the gate to the way on";
+        EXPECT_EQ(h.g().*c.way_on, 1);
     }
-    EXPECT_EQ(h.g().dungeonbosskill, 0);
-    ASSERT_EQ(h.count(T::BOSSDEADQUEU), 1);
-    h.step();
-    EXPECT_EQ(h.count(T::DUNGEONGATE), 0);
-    h.step(40);
-    EXPECT_EQ(h.world.room_name(), "LANDSOFOSKARA") << "through the gate to the way on";
-    EXPECT_EQ(h.g().toheightsone, 1);
 }
 
 TEST(BossRooms, TheOgreTitanFallsToAFighterWhoStandsAndShoots) {

@@ -260,7 +260,8 @@ TEST(TwoRoster, TheFightersWithoutAClimbSpriteHangOnInTheOneTheyGrabbedWith) {
         h.step();
         const eng::SpriteId before = p.sprite();
         ASSERT_NE(before, eng::kNoSprite);
-        h.make_sized(T::CLIMBABLE, kX - 20, kY - 300, 40, 300);
+        // A vine held still, so that it cannot swing away from the fighter.
+        h.make_sized(h.still(T::VINE), kX, kY, 40, 300);
         s.stick2(stick::Up);
         h.step(5);
         s.stick2(stick::Neutral);

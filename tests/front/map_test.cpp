@@ -432,11 +432,11 @@ TEST(StageExits, EverySetsItsFlagAndGoesToItsRoom) {
             eng::RoomDef& r = h.room("STAGE");
             h.place(r, e.type, 400, 400);
             h.place(r, player, 400, 400);
-            h.flow_rooms({"LANDSOFOSKARA", "WORLDEATER"});
+            h.flow_rooms({"LANDSOFOSKARA", "WORLDEATER", "GODSSCENE"});
             h.start();
             h.step();
             EXPECT_EQ(h.g().*e.flag, 1);
-            EXPECT_EQ(h.world.room_name(), e.room.empty() ? "STAGE" : e.room);
+            EXPECT_EQ(h.world.room_name(), e.room);
             EXPECT_EQ(h.g().ptwocreated, player == T::PLAYERDUMMY ? 1 : 0);
             EXPECT_EQ(h.g().checkpoint, 1);
             // `TO` + a stage word sets `to` + the same word in lower case, but
@@ -449,7 +449,6 @@ TEST(StageExits, EverySetsItsFlagAndGoesToItsRoom) {
             if (name == "TOGODSCUT") flag = "togodsscene";
             if (name == "TOFINAL") flag = "toworldeater";
             EXPECT_EQ(flag_name(h, e.flag), flag);
-            EXPECT_EQ(e.room.empty(), name == "TOGODSCUT");
         }
     }
 }

@@ -77,6 +77,12 @@ const Leg kRoad[] = {
     // The Darkwaters and Brimstone.
     {T::ONEWATERS, "DARKWATERSONE", "stage_darkwatersone.input", 0, &GameState::todungeonone},
     {T::ONEDUNGEON, "BRIMSTONEONE", "stage_brimstoneone.input", 0, &GameState::todungeontwo},
+    {T::TWODUNGEON, "BRIMSTONETWO", "stage_brimstonetwo.input", 0, &GameState::todungeonthree},
+    {T::THREEDUNGEON, "BRIMSTONETHREE", "stage_brimstonethree.input", 0, &GameState::todungeonboss},
+    {T::BOSSDUNGEON, "BRIMSTONEBOSS", "boss_brimstone.input", 0, &GameState::toheightsone},
+    // The Stone Heights.
+    {T::ONESTONEHEIGHTS, "HEIGHTSONE", "stage_heightsone.input", 0, &GameState::toheightstwo},
+    {T::TWOSTONEHEIGHTS, "HEIGHTSTWO", "stage_heightstwo.input", 0, &GameState::toheightsthree},
 };
 
 TEST(Road, EachRoomLeadsThroughTheMapIntoTheNextWithTheLivesCarried) {

@@ -1,8 +1,8 @@
 // Every stage and boss room played by a script with one fighter of each body
 // family that the select offers, on the scheme that fighter plays, from the
-// room's start to the world map: a stage through its exit, a boss room
-// through the boss's death (a stage whose exit leads to a room not built yet:
-// up to the exit). The run must lose no life on the way.
+// room's start to the world map: a stage through its exit (and the scene it
+// leads into), a boss room through the boss's death. The run must lose no
+// life on the way.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -36,13 +36,10 @@ struct StageRun {
     const char* flag;                     // what the run opens on the map
     std::vector<const char*> sets = {};   // further --set NAME=VALUE
     std::vector<const char*> unset = {};  // flags the run must leave at 0
-    // Where the exit leads; an exit whose room the game lacks sets its flag
-    // and leaves the fighter in the stage.
-    const char* ends_in = "LANDSOFOSKARA";
 };
 
 // One row a fighter and room: family, room, script, frames, flag[, {further sets}, {flags
-// left at 0}, the room it ends in].
+// left at 0}].
 const std::vector<StageRun> kRuns = {
     {kTemplate, "LANDOFCOLDWATERTWO", "stage_landofcoldwatertwo.input", "1890", "toicethree"},
     {kTemplate, "DARKSOULSONE", "stage_darksoulsone.input", "1860", "toforesttwo"},
@@ -62,7 +59,7 @@ const std::vector<StageRun> kRuns = {
     // back to the map (400 frames after it) could end the run.
     {kTemplate, "BRIMSTONEBOSS", "boss_brimstone.input", "1330", "toheightsone"},
     {kTemplate, "HEIGHTSBOSS", "boss_heights.input", "940", "toemeraldone"},
-    {kTemplate, "EMERALDBOSS", "boss_emerald.input", "2280", "toiceone"},
+    {kTemplate, "EMERALDBOSS", "boss_emerald.input", "1970", "toiceone"},
     {kTemplate, "LANDOFCOLDWATERBOSS", "boss_coldwater.input", "1660", "todarkone"},
     {kTemplate, "WATERFRONTBOSS", "boss_waterfront.input", "1800", "toriverone"},
     {kTemplate, "SANDSBOSS", "boss_sands.input", "2500", "togodsone"},
@@ -72,6 +69,8 @@ const std::vector<StageRun> kRuns = {
     {kTemplate, "WATERFRONTONE", "stage_waterfrontone.input", "700", "towatertwo"},
     {kTemplate, "DARKWATERSONE", "stage_darkwatersone.input", "1000", "todungeonone"},
     {kTemplate, "BRIMSTONEONE", "stage_brimstoneone.input", "1100", "todungeontwo"},
+    {kTemplate, "BRIMSTONETWO", "stage_brimstonetwo.input", "730", "todungeonthree"},
+    {kTemplate, "HEIGHTSTWO", "stage_heightstwo.input", "1845", "toheightsthree"},
     {kTemplate, "BRIMSTONETHREE", "stage_brimstonethree.input", "850", "todungeonboss"},
     {kTemplate, "HEIGHTSONE", "stage_heightsone.input", "1100", "toheightstwo"},
 
@@ -90,6 +89,8 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "WATERFRONTONE", "stage_waterfrontone_pad.input", "700", "towatertwo"},
     {kGamepad, "DARKWATERSONE", "stage_darkwatersone_pad.input", "1000", "todungeonone"},
     {kGamepad, "BRIMSTONEONE", "stage_brimstoneone_pad.input", "1100", "todungeontwo"},
+    {kGamepad, "BRIMSTONETWO", "stage_brimstonetwo_pad.input", "730", "todungeonthree"},
+    {kGamepad, "HEIGHTSTWO", "stage_heightstwo_pad.input", "1035", "toheightsthree"},
     {kGamepad, "BRIMSTONETHREE", "stage_brimstonethree_pad.input", "850", "todungeonboss"},
     {kGamepad, "HEIGHTSONE", "stage_heightsone_pad.input", "1100", "toheightstwo"},
     {kGamepad, "UNDERGROUNDONE", "stage_undergroundone_pad.input", "2910", "togroundtwo"},
@@ -111,6 +112,8 @@ const std::vector<StageRun> kRuns = {
     {kJoystick, "WATERFRONTONE", "stage_waterfrontone_joy.input", "700", "towatertwo"},
     {kJoystick, "DARKWATERSONE", "stage_darkwatersone_joy.input", "1000", "todungeonone"},
     {kJoystick, "BRIMSTONEONE", "stage_brimstoneone_joy.input", "1100", "todungeontwo"},
+    {kJoystick, "BRIMSTONETWO", "stage_brimstonetwo_joy.input", "730", "todungeonthree"},
+    {kJoystick, "HEIGHTSTWO", "stage_heightstwo_joy.input", "1845", "toheightsthree"},
     {kJoystick, "BRIMSTONETHREE", "stage_brimstonethree_joy.input", "850", "todungeonboss"},
     {kJoystick, "HEIGHTSONE", "stage_heightsone_joy.input", "1100", "toheightstwo"},
     {kJoystick, "UNDERGROUNDONE", "stage_undergroundone_joy.input", "2940", "togroundtwo"},
@@ -133,6 +136,8 @@ const std::vector<StageRun> kRuns = {
     {kLastFamily, "WATERFRONTONE", "stage_waterfrontone_last.input", "700", "towatertwo"},
     {kLastFamily, "DARKWATERSONE", "stage_darkwatersone_last.input", "1000", "todungeonone"},
     {kLastFamily, "BRIMSTONEONE", "stage_brimstoneone_last.input", "1100", "todungeontwo"},
+    {kLastFamily, "BRIMSTONETWO", "stage_brimstonetwo_last.input", "730", "todungeonthree"},
+    {kLastFamily, "HEIGHTSTWO", "stage_heightstwo_last.input", "1845", "toheightsthree"},
     {kLastFamily, "BRIMSTONETHREE", "stage_brimstonethree_last.input", "850", "todungeonboss"},
     {kLastFamily, "HEIGHTSONE", "stage_heightsone_last.input", "1100", "toheightstwo"},
 
@@ -168,25 +173,12 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "GODSTWO", "stage_godstwo_pad.input", "1055", "towatertwo", {}, {"togodsscene"}},
     {kJoystick, "GODSTWO", "stage_godstwo_joy.input", "1200", "towatertwo", {}, {"togodsscene"}},
     {kLastFamily, "GODSTWO", "stage_godstwo_last.input", "970", "towatertwo", {}, {"togodsscene"}},
-    // The third ends at the way to the gods' scene, a room still to come.
-    {kTemplate, "GODSTHREE", "stage_godsthree.input", "776", "togodsscene", {}, {}, "GODSTHREE"},
-    {kGamepad, "GODSTHREE", "stage_godsthree_pad.input", "768", "togodsscene", {}, {}, "GODSTHREE"},
-    {kJoystick,
-     "GODSTHREE",
-     "stage_godsthree_joy.input",
-     "736",
-     "togodsscene",
-     {},
-     {},
-     "GODSTHREE"},
-    {kLastFamily,
-     "GODSTHREE",
-     "stage_godsthree_last.input",
-     "672",
-     "togodsscene",
-     {},
-     {},
-     "GODSTHREE"},
+    // The third ends through the way into the gods' scene, which plays on to
+    // the map.
+    {kTemplate, "GODSTHREE", "stage_godsthree.input", "1876", "togodsscene"},
+    {kGamepad, "GODSTHREE", "stage_godsthree_pad.input", "1868", "togodsscene"},
+    {kJoystick, "GODSTHREE", "stage_godsthree_joy.input", "1836", "togodsscene"},
+    {kLastFamily, "GODSTHREE", "stage_godsthree_last.input", "1772", "togodsscene"},
 
     // The City of Industrial Light, each family.
     {kTemplate, "CITYOFLIGHTONE", "stage_cityoflightone.input", "1710", "tofierytwo"},
@@ -214,6 +206,48 @@ const std::vector<StageRun> kRuns = {
     {kGamepad, "SANDSTHREE", "stage_sandsthree_pad.input", "970", "tosandsboss"},
     {kJoystick, "SANDSTHREE", "stage_sandsthree_joy.input", "970", "tosandsboss"},
     {kLastFamily, "SANDSTHREE", "stage_sandsthree_last.input", "970", "tosandsboss"},
+
+    // The Land of Cold Water.
+    {kTemplate, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone.input", "1000", "toicetwo"},
+    {kGamepad, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone_pad.input", "1000", "toicetwo"},
+    {kJoystick, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone_joy.input", "1000", "toicetwo"},
+    {kLastFamily, "LANDOFCOLDWATERONE", "stage_landofcoldwaterone_last.input", "1000", "toicetwo"},
+    {kTemplate, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree.input", "900", "toiceboss"},
+    {kGamepad, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree_pad.input", "900", "toiceboss"},
+    {kJoystick, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree_joy.input", "900", "toiceboss"},
+    {kLastFamily, "LANDOFCOLDWATERTHREE", "stage_landofcoldwaterthree_last.input", "900",
+     "toiceboss"},
+    // The bonus under the cold moon, which the unlock-all tile opens.
+    {kTemplate, "COLDMOON", "stage_coldmoon.input", "560", "toiceone"},
+    {kGamepad, "COLDMOON", "stage_coldmoon_pad.input", "560", "toiceone"},
+    {kJoystick, "COLDMOON", "stage_coldmoon_joy.input", "560", "toiceone"},
+    {kLastFamily, "COLDMOON", "stage_coldmoon_last.input", "560", "toiceone"},
+    // Emerald Nights.
+    {kTemplate, "EMERALDTWO", "stage_emeraldtwo.input", "1060", "toemeraldthree"},
+    {kGamepad, "EMERALDTWO", "stage_emeraldtwo_pad.input", "1060", "toemeraldthree"},
+    {kJoystick, "EMERALDTWO", "stage_emeraldtwo_joy.input", "1060", "toemeraldthree"},
+    {kLastFamily, "EMERALDTWO", "stage_emeraldtwo_last.input", "1060", "toemeraldthree"},
+    {kTemplate, "EMERALDTHREE", "stage_emeraldthree.input", "720", "toemeraldboss"},
+    {kGamepad, "EMERALDTHREE", "stage_emeraldthree_pad.input", "720", "toemeraldboss"},
+    {kJoystick, "EMERALDTHREE", "stage_emeraldthree_joy.input", "720", "toemeraldboss"},
+    {kLastFamily, "EMERALDTHREE", "stage_emeraldthree_last.input", "720", "toemeraldboss"},
+    // The icy ridge of the Stone Heights.
+    {kTemplate, "HEIGHTSTHREE", "stage_heightsthree.input", "870", "toheightsboss"},
+    {kGamepad, "HEIGHTSTHREE", "stage_heightsthree_pad.input", "870", "toheightsboss"},
+    {kJoystick, "HEIGHTSTHREE", "stage_heightsthree_joy.input", "830", "toheightsboss"},
+    {kLastFamily, "HEIGHTSTHREE", "stage_heightsthree_last.input", "850", "toheightsboss"},
+
+    // The emerald forest at night.
+    {kTemplate, "EMERALDONE", "stage_emeraldone.input", "800", "toemeraldtwo"},
+    {kGamepad, "EMERALDONE", "stage_emeraldone_pad.input", "800", "toemeraldtwo"},
+    {kJoystick, "EMERALDONE", "stage_emeraldone_joy.input", "800", "toemeraldtwo"},
+    {kLastFamily, "EMERALDONE", "stage_emeraldone_last.input", "800", "toemeraldtwo"},
+
+    // The lost world's jungle, a bonus stage.
+    {kTemplate, "LOSTWORLDONE", "stage_lostworldone.input", "800", "tophoenixone"},
+    {kGamepad, "LOSTWORLDONE", "stage_lostworldone_pad.input", "800", "tophoenixone"},
+    {kJoystick, "LOSTWORLDONE", "stage_lostworldone_joy.input", "800", "tophoenixone"},
+    {kLastFamily, "LOSTWORLDONE", "stage_lostworldone_last.input", "800", "tophoenixone"},
 };
 
 nlohmann::json play(const StageRun& r) {
@@ -242,7 +276,7 @@ class StageRuns : public ::testing::TestWithParam<StageRun> {};
 TEST_P(StageRuns, TheScriptPlaysItsRoomToTheMapWithoutLosingALife) {
     const StageRun& r = GetParam();
     const nlohmann::json end = play(r);
-    EXPECT_EQ(end["room"], r.ends_in);
+    EXPECT_EQ(end["room"], "LANDSOFOSKARA");
     EXPECT_EQ(end["globals"][r.flag], 1);
     for (const char* flag : r.unset) EXPECT_EQ(end["globals"][flag], 0) << flag;
     EXPECT_EQ(end["lives"], 5);
@@ -257,15 +291,32 @@ std::string run_name(const ::testing::TestParamInfo<StageRun>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, StageRuns, ::testing::ValuesIn(kRuns), run_name);
 
-// The side path of the gods' second stage: up the marked vine behind the
-// altar to the way to the gods' scene, which sets the scene's flag and not
-// the island's.
-TEST(StageSidePaths, TheMarkedVineBehindTheAltarLeadsToTheGodsScene) {
-    const nlohmann::json end =
-        play({kTemplate, "GODSTWO", "stage_godstwo_vine.input", "1130", "togodsscene"});
-    EXPECT_EQ(end["globals"]["togodsscene"], 1);
-    EXPECT_EQ(end["globals"]["towatertwo"], 0);
-    EXPECT_EQ(end["lives"], 5);
+// The side paths, each to a scene that ends on the map without the stage's
+// exit: the marked vine behind the gods' second stage's altar up to the way
+// into the gods' scene, and the river's second stage's marked cliff path to
+// the river scene's trigger.
+TEST(StageSidePaths, EachPlaysItsSceneAndEndsOnTheMapWithoutTheStagesExit) {
+    struct SidePath {
+        const char* room;
+        const char* input;
+        const char* frames;
+        const char* opened;  // the flag the way sets, or none
+        const char* exit_flag;
+    };
+    const SidePath paths[] = {
+        {"GODSTWO", "stage_godstwo_vine.input", "2230", "togodsscene", "towatertwo"},
+        {"RIVERTWO", "stage_rivertwo_cliff.input", "1300", nullptr, "toriverthree"},
+    };
+    for (const SidePath& p : paths) {
+        SCOPED_TRACE(p.room);
+        const nlohmann::json end = play({kTemplate, p.room, p.input, p.frames, p.exit_flag});
+        EXPECT_EQ(end["room"], "LANDSOFOSKARA");
+        if (p.opened) {
+            EXPECT_EQ(end["globals"][p.opened], 1);
+        }
+        EXPECT_EQ(end["globals"][p.exit_flag], 0);
+        EXPECT_EQ(end["lives"], 5);
+    }
 }
 
 }  // namespace

@@ -94,19 +94,27 @@ const char* const kExempt[] = {
 // Their rooms are still to be built; each name leaves this list as its room
 // comes.
 const char* const kNotYet[] = {
-    // the Sacred Gods
-    // the island, the river and the underground
-    // the Darkwaters, Brimstone and the Stone Heights
-    "CASTLEPILLARBACK", "LEVE72DUNGEON", "LEV82STONEHEIGHTS", "LEV83STONEHEIGHTS", "BLACKTARMON",
-    "MROGRE", "GROM", "GETDMATCH",
-    // Emerald Nights, the Land of Cold Water and the Kingdom of Ruvidoza
-    "EMERALDBACK", "EMERALDwWATERBACK", "LEV1EMERALDNIGHTS", "LEV2EMERALDNIGHTS",
-    "LEV3EMERALDNIGHTS", "LEV91COLDWATER", "LEV93COLDWATER", "LEV101DARKNESS", "LEV102DARKNESS",
-    "LEVEL103DARKNESS", "ThunderCycleA", "ThunderCycleB", "ThunderCycleC", "EMWARRIOR", "EMRIDER",
-    "EMPRIEST", "MANEATER", "GORENRIDER", "HORSEANDMAN", "DARKMANHORSE", "PRIESTHORSEMAN",
+    // clang-format off
+    // the Kingdom of Ruvidoza
+    "LEV101DARKNESS",
+    "LEV102DARKNESS",
+    "LEVEL103DARKNESS",
+    "ThunderCycleA",
+    "ThunderCycleB",
+    "ThunderCycleC",
+    "HORSEANDMAN",
+    "DARKMANHORSE",
+    "PRIESTHORSEMAN",
     "DARKTARMON",
     // the relics of the stages
-    "GETAGHASTLY", "GETEMERALDKING", "STAFFOUREK", "SENTRYSABRE", "CMOON", "MOONBOUNCE"};
+    "GETAGHASTLY",
+    "GETEMERALDKING",
+    "STAFFOUREK",
+    "SENTRYSABRE",
+    "CMOON",
+    "MOONBOUNCE",
+    // clang-format on
+};
 
 // The names of the stage and enemy groups of tools/types.txt.
 std::vector<std::string> stage_and_enemy_types() {

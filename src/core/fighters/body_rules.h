@@ -52,7 +52,8 @@ inline constexpr BodyNumbers kStepDownBody = [] {
 using StateField = double GameState::*;
 
 // One player's flags: the fields of the game state a body reads and writes,
-// so that one rule serves either player.
+// so that one rule serves either player. A side without a hang mark or an
+// input choice leaves hangme or keyjoy null.
 struct PlayerFlags {
     StateField jumpok, jump, hanged, hangme, keyjoy, direc;
 };
@@ -216,15 +217,28 @@ inline bool jump_probes(const eng::Self& self, const BodyNumbers& b, bool solid_
     return false;
 }
 
-// The jump on a joystick button, while `keyjoy` is 1: the jump is taken at
-// once, landed or not, and rises where the probes pass; it lets go of a
-// climbable.
+// The jump on a joystick button, while `keyjoy` is 1 (always for a side
+// without the choice): the jump is taken at once, landed or not, and rises
+// where the probes pass; it lets go of a climbable.
 inline void stick_jump(const eng::Self& self, const BodyNumbers& b, const PlayerFlags& f) {
     GameState& g = self.game();
-    if (!is(g.*f.keyjoy, 1)) return;
+    if (f.keyjoy && !is(g.*f.keyjoy, 1)) return;
     g.*f.jump = 1;
     g.*f.jumpok = 0;
     if (jump_probes(self, b, true)) self.vspeed = b.jump_speed;
+    g.*f.hanged = 0;
+}
+
+// The jump on a key: taken only from standing (`jumpok` 1, `jump` 0), where
+// it rises if the probes without the solid sides pass; the key always lets
+// go of a climbable.
+inline void key_jump(const eng::Self& self, const BodyNumbers& b, const PlayerFlags& f) {
+    GameState& g = self.game();
+    if (is(g.*f.jumpok, 1) && is(g.*f.jump, 0)) {
+        if (jump_probes(self, b, false)) self.vspeed = b.jump_speed;
+        g.*f.jumpok = 0;
+        g.*f.jump = 1;
+    }
     g.*f.hanged = 0;
 }
 
@@ -265,7 +279,7 @@ inline bool grab(const eng::Self& self, const BodyNumbers& b, const PlayerFlags&
         g.*f.hanged = 0;
         return false;
     }
-    g.*f.hangme = 1;
+    if (f.hangme) g.*f.hangme = 1;
     if (!up) return false;
     g.*f.hanged = 1;
     self.gravity = 0;

@@ -24,6 +24,15 @@ constexpr int kKeyA = 'A', kKeyD = 'D', kKeyW = 'W', kKeyS = 'S';
 constexpr int kKeyJump = 'J', kKeyShot = 'K', kKeySuper = 'L';
 constexpr int kJoyJump = 1, kJoyShot = 2, kJoySuper = 3;
 
+// A role without a sprite (kNoSprite) leaves the sprite as it is.
+void show(const Self& self, eng::SpriteId s) {
+    if (s != eng::kNoSprite) self.set_sprite(s);
+}
+void sprite_of_facing(const Self& self, double direc, eng::SpriteId r, eng::SpriteId l) {
+    if (is(direc, 1)) show(self, r);
+    if (is(direc, -1)) show(self, l);
+}
+
 class Fighter {
    public:
     explicit Fighter(const FighterProfile& p) : p_(p) {}
@@ -45,19 +54,13 @@ class Fighter {
         ride(self, b, T::MOVINGFLOOR);
         if (!water_rule(self, b, !is(g.hanged, 0))) g.inwater = 0;
         if (is(g.keyjoy, 1)) joystick_scheme(self, g);
-        if (is(g.keyjoy, 0)) keyboard_scheme(self, g);
+        if (is(g.keyjoy, 0)) keyboard_scheme(self);
     }
 
     void jump_key(Self& self) const {
         GameState& g = self.game();
         if (!is(g.keyjoy, 0)) return;
-        if (is(g.jumpok, 1) && is(g.jump, 0)) {
-            if (jump_probes(self, p_.body, false)) self.vspeed = p_.body.jump_speed;
-            g.hanged = 0;
-            g.jumpok = 0;
-            g.jump = 1;
-        }
-        g.hanged = 0;
+        key_jump(self, p_.body, kPlayerOne);
     }
 
     void jump_button(Self& self) const { stick_jump(self, p_.body, kPlayerOne); }
@@ -109,13 +112,6 @@ class Fighter {
         self.set_health(p_.potion_health);
         item.destroy();
     }
-    static void splash(Self& self) {
-        GameState& g = self.game();
-        if (!is(g.inwater, 0) || !self.at_point(self.x, self.y, T::WATERICEE)) return;
-        self.create(T::WATERSPLASH, 0, 0);
-        g.inwater = 1;
-        self.sound_play(Snd::SPLASH);
-    }
     void spring(Self& self) const {
         if (p_.spring_stands) stand(self, kPlayerOne);
         self.vspeed += p_.body.spring_impulse;
@@ -141,23 +137,14 @@ class Fighter {
         }
     }
 
-    void grab_climbable(const Self& self, bool held, bool keeps_sprite = false) const {
-        if (grab(self, p_.body, kPlayerOne, held) && !keeps_sprite)
-            show(self, look(self).sprites.climb);
+    void grab_climbable(const Self& self, bool held) const {
+        if (grab(self, p_.body, kPlayerOne, held)) show(self, look(self).sprites.climb);
     }
 
     // The sprites worn now: the second look while its condition holds.
     const FighterProfile& look(const Self& self) const {
         const bool second = p_.second_look && p_.second_look_when && p_.second_look_when(self);
         return second ? *p_.second_look : p_;
-    }
-    // A role without a sprite (kNoSprite) leaves the sprite as it is.
-    static void show(const Self& self, eng::SpriteId s) {
-        if (s != eng::kNoSprite) self.set_sprite(s);
-    }
-    static void sprite_of_facing(const Self& self, double direc, eng::SpriteId r, eng::SpriteId l) {
-        if (is(direc, 1)) show(self, r);
-        if (is(direc, -1)) show(self, l);
     }
     eng::SpriteId joy_jump(const Self& self, int side) const {
         const FighterProfile& lk = look(self);
@@ -190,67 +177,84 @@ class Fighter {
         }
     }
 
-    void keyboard_scheme(Self& self, GameState& g) const {
-        const bool a = self.key_down(kKeyA), d = self.key_down(kKeyD);
-        const bool w = self.key_down(kKeyW), s = self.key_down(kKeyS);
-        const bool k = self.key_down(kKeyShot);
-        grab_climbable(self, w, p_.key_grab_keeps_sprite);
-        const double c = p_.body.climb_step;
-        const SpriteSet& look_now = look(self).sprites;
-        const auto hanging = [&g] { return is(g.hanged, 1); };
-        if (hanging() && w) {
-            if (p_.aims_up_down) g.direc = 2;
-            self.gravity = 0;
-            move_if_free(self, 0, -c);
-            show(self, look_now.climb);
-        }
-        if (a && hanging()) {
-            show(self, look_now.climb);
-            self.gravity = 0;
-            g.direc = -1;
-            move_if_free(self, -c, 0);
-        }
-        if (d && hanging()) {
-            show(self, look_now.climb);
-            self.gravity = 0;
-            g.direc = 1;
-            move_if_free(self, c, 0);
-        }
-        if (s && hanging()) {
-            if (p_.aims_up_down) g.direc = -2;
-            self.gravity = 0;
-            move_if_free(self, 0, c);
-            show(self, look_now.climb);
-        }
-        if (!hanging() && a) walk(self, p_.body, -1);
-        if (!hanging() && d) walk(self, p_.body, 1);
-
-        const bool standing = is(g.jumpok, 1);
-        const bool jumping = is(g.jump, 1) && is(g.jumpok, 0);
-        if (d) {
-            g.direc = 1;
-            if (standing) show(self, look_now.walk_r);
-        }
-        if (a) {
-            g.direc = -1;
-            if (standing) show(self, look_now.walk_l);
-        }
-        if (d && jumping && !hanging()) show(self, look_now.jump_r);
-        if (a && jumping && !hanging()) show(self, look_now.jump_l);
-        const bool cooling = is(g.okshoot, 0);
-        if (k && cooling) sprite_of_facing(self, g.direc, look_now.shoot_r, look_now.shoot_l);
-        const auto idle_key = [&](int key, bool held) {
-            return p_.idle_keys_direct ? self.key_down_direct(key) : held;
-        };
-        const bool at_rest = !idle_key(kKeyShot, k) && standing && is(g.jump, 0) && cooling;
-        if (at_rest && !idle_key(kKeyD, d) && is(g.direc, 1)) show(self, look_now.stand_r);
-        if (at_rest && !idle_key(kKeyA, a) && is(g.direc, -1)) show(self, look_now.stand_l);
+    void keyboard_scheme(const Self& self) const {
+        keyboard_stage(self, keys_, look(self).sprites);
     }
 
     FighterProfile p_;
+    KeyStage keys_{.body = p_.body,
+                   .aims_up_down = p_.aims_up_down,
+                   .idle_keys_direct = p_.idle_keys_direct,
+                   .grab_keeps_sprite = p_.key_grab_keeps_sprite};
 };
 
 }  // namespace
+
+void keyboard_stage(const Self& self, const KeyStage& k, const SpriteSet& look_now) {
+    GameState& g = self.game();
+    const PlayerFlags& f = k.flags;
+    const bool a = self.key_down(kKeyA), d = self.key_down(kKeyD);
+    const bool w = self.key_down(kKeyW), s = self.key_down(kKeyS);
+    const bool shot = self.key_down(kKeyShot);
+    if (grab(self, k.body, f, w) && !k.grab_keeps_sprite) show(self, look_now.climb);
+    const double c = k.body.climb_step;
+    const auto hanging = [&] { return is(g.*f.hanged, 1); };
+    if (hanging() && w) {
+        if (k.aims_up_down) g.*f.direc = 2;
+        self.gravity = 0;
+        move_if_free(self, 0, -c);
+        show(self, look_now.climb);
+    }
+    if (a && hanging()) {
+        show(self, look_now.climb);
+        self.gravity = 0;
+        g.*f.direc = -1;
+        move_if_free(self, -c, 0);
+    }
+    if (d && hanging()) {
+        show(self, look_now.climb);
+        self.gravity = 0;
+        g.*f.direc = 1;
+        move_if_free(self, c, 0);
+    }
+    if (s && hanging()) {
+        if (k.aims_up_down) g.*f.direc = -2;
+        self.gravity = 0;
+        move_if_free(self, 0, c);
+        show(self, look_now.climb);
+    }
+    if (!hanging() && a) walk(self, k.body, -1);
+    if (!hanging() && d) walk(self, k.body, 1);
+
+    const bool standing = is(g.*f.jumpok, 1);
+    const bool jumping = is(g.*f.jump, 1) && is(g.*f.jumpok, 0);
+    if (d) {
+        g.*f.direc = 1;
+        if (standing) show(self, look_now.walk_r);
+    }
+    if (a) {
+        g.*f.direc = -1;
+        if (standing) show(self, look_now.walk_l);
+    }
+    if (d && jumping && !hanging()) show(self, look_now.jump_r);
+    if (a && jumping && !hanging()) show(self, look_now.jump_l);
+    const bool cooling = is(g.*k.shot_ready, 0);
+    if (shot && cooling) sprite_of_facing(self, g.*f.direc, look_now.shoot_r, look_now.shoot_l);
+    const auto idle_key = [&](int key, bool held) {
+        return k.idle_keys_direct ? self.key_down_direct(key) : held;
+    };
+    const bool at_rest = !idle_key(kKeyShot, shot) && standing && is(g.*f.jump, 0) && cooling;
+    if (at_rest && !idle_key(kKeyD, d) && is(g.*f.direc, 1)) show(self, look_now.stand_r);
+    if (at_rest && !idle_key(kKeyA, a) && is(g.*f.direc, -1)) show(self, look_now.stand_l);
+}
+
+void splash_into_water(const Self& self) {
+    GameState& g = self.game();
+    if (!is(g.inwater, 0) || !self.at_point(self.x, self.y, T::WATERICEE)) return;
+    self.create(T::WATERSPLASH, 0, 0);
+    g.inwater = 1;
+    self.sound_play(Snd::SPLASH);
+}
 
 void ready_fighter(eng::Self& self, double super_uses, bool clear_inwater) {
     GameState& g = self.game();
@@ -335,7 +339,7 @@ eng::TypeBuilder define_template_fighter(eng::Types& types, TypeId type,
                           orb.destroy();
                       })
         .on_collision(T::HEALTHPOTION, [f](Self& self, Self& item) { f->potion(self, item); })
-        .on_collision(T::WATERICEE, [](Self& self, Self&) { Fighter::splash(self); })
+        .on_collision(T::WATERICEE, [](Self& self, Self&) { splash_into_water(self); })
         .on_collision(T::SPRINGPAD, [f](Self& self, Self&) { f->spring(self); })
         .on_collision(T::HAZARDDUMMY, [](Self& self, Self&) { hurt_by_hazard(self); });
     const TypeId one_way[] = {T::MOVINGFLOOR, profile.ledge_floor};

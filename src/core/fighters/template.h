@@ -76,6 +76,25 @@ struct FighterProfile {
     bool aims_up_down = false;
 };
 
+// The template's keyboard stage of the main update (W, A, S, D and K held):
+// the grab, the climbing steps, the walk, then the facing and the poses, a
+// later rule's sprite over an earlier one's. The fighters that read the
+// keyboard as the template does, each with its numbers, flags and the shot
+// ready flag that its poses read.
+struct KeyStage {
+    BodyNumbers body;
+    PlayerFlags flags = kPlayerOne;
+    StateField shot_ready = &GameState::okshoot;
+    bool aims_up_down = false;       // as FighterProfile's
+    bool idle_keys_direct = false;   // as FighterProfile's
+    bool grab_keeps_sprite = false;  // FighterProfile's key_grab_keeps_sprite
+};
+void keyboard_stage(const eng::Self& self, const KeyStage& k, const SpriteSet& sprites);
+
+// The splash of a fighter whose origin has come into water (WATERICEE): made
+// once per stay, `inwater` marking it.
+void splash_into_water(const eng::Self& self);
+
 // The profile of MERCILESSALT, the template itself.
 FighterProfile merciless_alt_profile();
 

@@ -49,8 +49,8 @@ void TwoBody::floor_block(Self& self) const {
     ride(self, b, T::MOVINGFLOOR);
 }
 
-void TwoBody::water_block(Self& self) const {
-    water_rule(self, p_.body, is(self.game().hangedtwo, 1));
+bool TwoBody::water_block(Self& self) const {
+    return water_rule(self, p_.body, is(self.game().*p_.controls.flags.hanged, 1));
 }
 
 void TwoBody::show_climb(const Self& self) const {
@@ -60,19 +60,20 @@ void TwoBody::show_climb(const Self& self) const {
 
 void TwoBody::climb_block(Self& self) const {
     GameState& g = self.game();
-    const int code = self.stick_code(2);
-    if (grab(self, p_.body, kPlayerTwo, code == stick::Up)) show_climb(self);
-    if (!is(g.hangedtwo, 1)) return;
+    const PlayerFlags& f = p_.controls.flags;
+    const int code = self.stick_code(p_.controls.joystick);
+    if (grab(self, p_.body, f, code == stick::Up)) show_climb(self);
+    if (!is(g.*f.hanged, 1)) return;
     // Every code holds the fighter on the climbable, also when its move is
     // blocked.
-    climb_by_stick(self, p_.body, kPlayerTwo, code);
+    climb_by_stick(self, p_.body, f, code);
     show_climb(self);
     if (code == stick::Neutral && !p_.rest_frame_kept) self.image_index = 0;
 }
 
 void TwoBody::walk_block(Self& self) const {
-    const int side = stick::side(self.stick_code(2));
-    if (side != 0 && walk(self, p_.body, side)) self.game().directwo = side;
+    const int side = stick::side(self.stick_code(p_.controls.joystick));
+    if (side != 0 && walk(self, p_.body, side)) self.game().*p_.controls.flags.direc = side;
 }
 
 namespace {
@@ -148,20 +149,21 @@ void TwoBody::pose_block(Self& self) const {
     GameState& g = self.game();
     const bool carrying = p_.carried.stand_r != eng::kNoSprite && is(g.axecollecttwo, 1);
     const SpriteSet& set = carrying ? p_.carried : p_.sprites;
-    const int code = self.stick_code(2);
-    const bool shot = self.joy_button_down(2, kTwoShot);
+    const PlayerFlags& f = p_.controls.flags;
+    const int code = self.stick_code(p_.controls.joystick);
+    const bool shot = self.joy_button_down(p_.controls.joystick, kTwoShot);
     for (const PoseRule& r : kPoseRules) {
         if (r.stick != code || !holds(r.shot, shot)) continue;
-        if (!holds(r.standing, is(g.jumpoktwo, 1)) || !holds(r.jumping, is(g.jumptwo, 1))) continue;
-        if (r.facing != 0 && !is(g.directwo, r.facing)) continue;
-        if (r.turn != 0) g.directwo = r.turn;
+        if (!holds(r.standing, is(g.*f.jumpok, 1)) || !holds(r.jumping, is(g.*f.jump, 1))) continue;
+        if (r.facing != 0 && !is(g.*f.direc, r.facing)) continue;
+        if (r.turn != 0) g.*f.direc = r.turn;
         const eng::SpriteId s = role_sprite(set, r.role, r.side);
         if (s != eng::kNoSprite) self.set_sprite(s);
     }
 }
 
 void TwoBody::jump(Self& self) const {
-    stick_jump(self, p_.body, kPlayerTwo);
+    stick_jump(self, p_.body, p_.controls.flags);
 }
 
 void TwoBody::shoot(Self& self) const {

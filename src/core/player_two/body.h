@@ -25,8 +25,16 @@ inline constexpr int kPlayerTwoTint = kSilver;
 inline constexpr int kTwoJump = 1, kTwoShot = 2, kTwoStrike = 3, kTwoSuper = 3, kTwoSuperFour = 4,
                      kTwoRejoin = 8;
 
+// Whose stick, buttons and flags the body's blocks read: player two's, or
+// a versus side's.
+struct TwoControls {
+    int joystick = 2;
+    PlayerFlags flags = kPlayerTwo;
+};
+
 struct TwoProfile {
     eng::TypeId type = eng::kNoType;
+    TwoControls controls;
 
     // Pose set (the jump role is the flip); climb kNoSprite: hanging keeps
     // the sprite it had.
@@ -73,7 +81,8 @@ class TwoBody {
 
     // Gravity and the rides on rafts and moving platforms.
     void floor_block(eng::Self& self) const;
-    void water_block(eng::Self& self) const;
+    // True when the fighter is in the water.
+    bool water_block(eng::Self& self) const;
     void climb_block(eng::Self& self) const;
     void walk_block(eng::Self& self) const;
     // The sprite by the stick, button 2 and the jump flags, and the facing

@@ -12,8 +12,7 @@ using eng::Self;
 
 namespace {
 
-// Exit, the flag it sets, the room it goes to ("" while the game has no
-// room for it: the flag is set and the stage goes on).
+// Exit, the flag it sets, the room it goes to.
 constexpr StageExit kExits[] = {
     {T::TOWARHAMMERTWO, &GameState::towarhammertwo, "LANDSOFOSKARA"},
     {T::TOWARHAMMERTHREE, &GameState::towarhammerthree, "LANDSOFOSKARA"},
@@ -29,7 +28,7 @@ constexpr StageExit kExits[] = {
     {T::TOSANDSTHREE, &GameState::tosandsthree, "LANDSOFOSKARA"},
     {T::TOSANDSBOSS, &GameState::tosandsboss, "LANDSOFOSKARA"},
     {T::TOGODSTWO, &GameState::togodstwo, "LANDSOFOSKARA"},
-    {T::TOGODSCUT, &GameState::togodsscene, ""},
+    {T::TOGODSCUT, &GameState::togodsscene, "GODSSCENE"},
     {T::TOWATERTWO, &GameState::towatertwo, "LANDSOFOSKARA"},
     {T::TOWATERTHREE, &GameState::towaterthree, "LANDSOFOSKARA"},
     {T::TOWATERBOSS, &GameState::towaterboss, "LANDSOFOSKARA"},
@@ -67,7 +66,7 @@ constexpr StageExit kExits[] = {
 
 void leave(const Self& self, const StageExit& e) {
     self.game().*e.flag = 1;
-    if (!e.room.empty()) self.room_goto(std::string(e.room));
+    self.room_goto(std::string(e.room));
 }
 
 }  // namespace

@@ -46,9 +46,8 @@ struct Caption {
 };
 std::span<const Caption> captions();
 
-// One stage exit: the flag its touch sets and the room it goes to ("" for
-// the two whose rooms the game does not have yet: the flag is set and the
-// stage goes on).
+// One stage exit: the flag its touch sets and the room it goes to (the
+// world map but for the ways into the gods' scene and the world-eater).
 struct StageExit {
     eng::TypeId type;
     StageFlag flag;
