@@ -1,6 +1,7 @@
 // Two players from a fresh start find the versus road: the title's about
 // entry, VERSUS on the about page, both fighter selects on their own
-// joysticks, the arena select, an arena, and Home back to the title.
+// joysticks, the arena select, an arena with both chosen fighters, and Home
+// back to the title.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,12 @@ nlohmann::json run(int frames) {
     return nlohmann::json::parse(out.str());
 }
 
+int count(const nlohmann::json& dump, const std::string& type) {
+    int n = 0;
+    for (const auto& i : dump["instances"]) n += i["type"] == type ? 1 : 0;
+    return n;
+}
+
 TEST(VersusRoad, FromTheTitleThroughBothSelectsToAnArenaAndBack) {
     test::TempDataHome home;
     const struct {
@@ -53,6 +60,10 @@ TEST(VersusRoad, FromTheTitleThroughBothSelectsToAnArenaAndBack) {
         EXPECT_EQ(dump["room"], s.room);
         EXPECT_EQ(dump["globals"]["mpone"], s.pone);
         EXPECT_EQ(dump["globals"]["mptwo"], s.ptwo);
+        if (s.room != std::string("VERSUSARENAONE")) continue;
+        // Both codes were chosen, so both placeholders became their fighters.
+        EXPECT_EQ(count(dump, "mMERCILESSone"), 1);
+        EXPECT_EQ(count(dump, "mMERCILESStwo"), 1);
     }
 }
 
