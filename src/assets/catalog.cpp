@@ -92,6 +92,23 @@ std::vector<eng::BackgroundInfo::Line> picture_lines(Bg::Id id) {
             {5, 40, 390, "Your own tracks: put the MP3 files in the game's music folder"},
             {5, 40, 406, "(see the README), then click RETRO MUSIC.  EXIT or Escape: title."},
         };
+    if (id == Bg::bgversusone || id == Bg::bgversustwo)
+        return {
+            {4, 60, 30,
+             id == Bg::bgversusone ? "VERSUS: PLAYER ONE'S FIGHTER"
+                                   : "VERSUS: PLAYER TWO'S FIGHTER"},
+            {5, 60, 392,
+             id == Bg::bgversusone ? "Joystick 1 (the arrows) steers the gem onto the fighter;"
+                                   : "Joystick 2 (the arrows) steers the gem onto the fighter;"},
+            {5, 60, 410, "hold its button 1 (Z) on it to choose."},
+            {5, 60, 436, "Home or EXIT: back to the title."},
+        };
+    if (id == Bg::bgversusarena)
+        return {
+            {4, 60, 30, "VERSUS: PLAYER ONE CHOOSES THE ARENA"},
+            {5, 60, 410, "Joystick 1 steers the gem onto an arena; button 1 (Z) enters it."},
+            {5, 60, 436, "Home or EXIT: back to the title."},
+        };
     if (id == Bg::bggallery)
         return {
             {4, 20, 20, "PORTRAITS"},

@@ -995,6 +995,16 @@
     X(portraitKarthune, Portrait, 48, 48, 1, 0, 0)        \
     X(selectorgemtwo, Pickup, 16, 16, 1, 0, 0)            \
     X(btnPLAYER_TWO_BUTTON_1, Button, 260, 28, 1, 0, 0)   \
+    /* --- front end: the versus screens --- */           \
+    X(versusgemone, Pickup, 16, 16, 1, 8, 8)              \
+    X(versusgemtwo, Pickup, 16, 16, 1, 8, 8)              \
+    X(arenagem, Pickup, 16, 16, 1, 8, 8)                  \
+    X(versusportraitone, Portrait, 96, 96, 1, 48, 48)     \
+    X(versusportraittwo, Portrait, 96, 96, 1, 48, 48)     \
+    X(tilearenaone, Tile, 128, 96, 1, 64, 48)             \
+    X(tilearenatwo, Tile, 128, 96, 1, 64, 48)             \
+    X(tilearenathree, Tile, 128, 96, 1, 64, 48)           \
+    X(tilearenafour, Tile, 128, 96, 1, 64, 48)            \
     /* --- front end: the large-portrait gallery --- */   \
     X(xlportrait01, Portrait, 160, 200, 1, 40, 200)       \
     X(xlportrait02, Portrait, 160, 200, 1, 40, 200)       \
@@ -1211,6 +1221,10 @@
     X(bgcheats, 640, 480, stars, 0)                                    \
     X(bgsongselect, 640, 480, stars, 0)                                \
     X(bgmusicsettings, 640, 480, stars, 0)                             \
+    /* the versus selects, their help */                               \
+    X(bgversusone, 640, 480, night, 0)                                 \
+    X(bgversustwo, 640, 480, night, 0)                                 \
+    X(bgversusarena, 640, 480, night, 0)                               \
     /* the prologue's pictures, the road to the Darkthrone */          \
     X(bgprologueone, 640, 480, night, 0)                               \
     X(bgprologuetwo, 640, 480, night, kBackFinal)                      \

@@ -19,6 +19,7 @@
 #include "front/story/scenes.h"
 #include "front/title/startup.h"
 #include "front/title/title.h"
+#include "front/versus/screens.h"
 #include "stage/effects.h"
 #include "stage/floors.h"
 #include "stage/hazards.h"
@@ -69,6 +70,7 @@ void define_game(eng::World& world) {
     define_music_screens(world);
     define_cheats(world);
     define_select(world);
+    define_versus_screens(world);
     define_story_scenes(world);
     define_bosses(world);
     define_horse_battle(world);

@@ -35,8 +35,10 @@ TEST(AboutEntries, TheHighlightedEntryOpensOnTheReleaseOfAPressMadeThere) {
     const struct {
         int downs;
         const char* room;
-    } cases[] = {{0, "CHEATS"},         {1, "SONGSELECT"}, {2, "MUSICSETTINGS"}, {3, "LEGEND"},
-                 {4, "PORTRAITSELECT"}, {5, "CHEATS"}};  // down from the last wraps to the first
+    } cases[] = {
+        {0, "CHEATS"},         {1, "SONGSELECT"},      {2, "MUSICSETTINGS"}, {3, "LEGEND"},
+        {4, "PORTRAITSELECT"}, {5, "VERSUSSELECTONE"}, {6, "CHEATS"},
+    };  // six downs wrap from the last entry to the first
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room);
         Shipped s("ABOUTOSKARA");

@@ -17,6 +17,7 @@
 #include "core/game_state.h"
 #include "engine/input.h"
 #include "engine/self.h"
+#include "front/versus/screens.h"
 
 namespace game {
 
@@ -293,10 +294,13 @@ struct AboutEntry {
 };
 constexpr AboutEntry kAboutEntries[] = {
     {"CHEATS", "CHEATS"}, {"SONG SELECT", "SONGSELECT"},   {"MUSIC SETTINGS", "MUSICSETTINGS"},
-    {"LEGEND", "LEGEND"}, {"PORTRAITS", "PORTRAITSELECT"},
+    {"LEGEND", "LEGEND"}, {"PORTRAITS", "PORTRAITSELECT"}, {"VERSUS", kVersusSelectOne},
 };
 constexpr int kAboutEntryCount = static_cast<int>(std::size(kAboutEntries));
-constexpr double kAboutEntryTop = 364, kAboutEntryStep = 20;
+// The entries stand in two columns, top to bottom and then on to the right.
+constexpr int kAboutEntryRows = 3;
+constexpr double kAboutEntryTop = 366, kAboutEntryStep = 24;
+constexpr double kAboutEntryColumns[] = {200, 440};
 
 inline const eng::ValueKey entry{"entry"};
 inline const eng::ValueKey armed{"armed"};
@@ -345,7 +349,8 @@ void about_draw(Self& self) {
         const bool lit = i == static_cast<int>(self[entry]);
         self.set_colour(lit ? kLightYellow : kWhite);
         const std::string label = kAboutEntries[i].label;
-        self.draw_text(320, kAboutEntryTop + i * kAboutEntryStep,
+        self.draw_text(kAboutEntryColumns[i / kAboutEntryRows],
+                       kAboutEntryTop + (i % kAboutEntryRows) * kAboutEntryStep,
                        lit ? "> " + label + " <" : label);
     }
     self.set_colour(kWhite);

@@ -1,0 +1,70 @@
+// Two players from a fresh start find the versus road: the title's about
+// entry, VERSUS on the about page, both fighter selects on their own
+// joysticks, the arena select, an arena with both chosen fighters, and Home
+// back to the title.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "engine/runner.h"
+#include "support/temp_data_home.h"
+
+namespace {
+
+nlohmann::json run(int frames) {
+    eng::GameSetup setup;
+    setup.define = game::define_game;
+    setup.assets = OSKARA_SOURCE_DIR "/assets";
+    const std::vector<std::string> args = {"--headless",
+                                           "--seed",
+                                           "3",
+                                           "--dump",
+                                           "-",
+                                           "--frames",
+                                           std::to_string(frames),
+                                           "--input",
+                                           OSKARA_SOURCE_DIR "/tests/fixtures/versus_road.input"};
+    std::ostringstream out, err;
+    EXPECT_EQ(eng::run_program(args, setup, out, err), 0) << err.str();
+    return nlohmann::json::parse(out.str());
+}
+
+int count(const nlohmann::json& dump, const std::string& type) {
+    int n = 0;
+    for (const auto& i : dump["instances"]) n += i["type"] == type ? 1 : 0;
+    return n;
+}
+
+TEST(VersusRoad, FromTheTitleThroughBothSelectsToAnArenaAndBack) {
+    test::TempDataHome home;
+    const struct {
+        int frames;
+        const char* room;
+        int pone, ptwo;
+    } steps[] = {
+        {689, "ABOUTOSKARA", 0, 0},
+        {692, "VERSUSSELECTONE", 0, 0},
+        {713, "VERSUSSELECTTWO", 1, 0},
+        {731, "VERSUSSELECTTWO", 1, 0},
+        {733, "VERSUSARENASELECT", 1, 1},
+        {756, "VERSUSARENAONE", 1, 1},
+        {772, "INTRO", 1, 1},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.frames);
+        const nlohmann::json dump = run(s.frames);
+        EXPECT_EQ(dump["room"], s.room);
+        EXPECT_EQ(dump["globals"]["mpone"], s.pone);
+        EXPECT_EQ(dump["globals"]["mptwo"], s.ptwo);
+        if (s.room != std::string("VERSUSARENAONE")) continue;
+        // Both codes were chosen, so both placeholders became their fighters.
+        EXPECT_EQ(count(dump, "mMERCILESSone"), 1);
+        EXPECT_EQ(count(dump, "mMERCILESStwo"), 1);
+    }
+}
+
+}  // namespace
