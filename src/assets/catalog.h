@@ -1131,9 +1131,9 @@
     X(bgtitlecastle, 640, 480, castle, 0)                              \
     X(bgtitlehills, 640, 480, hills, 0)                                \
     X(bgintrostorm, 640, 480, night, 0)                                \
-    X(bglightningone, 640, 480, sky, 0)                                \
-    X(bglightningtwo, 640, 480, clouds, 0)                             \
-    X(bglightningthree, 640, 480, stars, 0)                            \
+    X(bglightningone, 640, 480, storm, kDarkthroneSky)                 \
+    X(bglightningtwo, 640, 480, storm, kDarkthroneFar)                 \
+    X(bglightningthree, 640, 480, storm, kDarkthroneSky)               \
     /* the Warhammer land: a stormy sky, grey peaks, olive hills */    \
     X(bgwarhammersky, 640, 480, sky, kWarhammerSky)                    \
     X(bgwarhammermountains, 640, 480, mountains, kWarhammerMountains)  \

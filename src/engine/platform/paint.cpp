@@ -1436,6 +1436,49 @@ void paint_sky(Canvas& c, const BackgroundInfo& info, std::uint32_t hash) {
     }
 }
 
+// A storm: dark clouds over the upper sky, clearing downwards so that the
+// layers behind show, and one forked bolt; the name's hash places both.
+void paint_storm(Canvas& c, const BackgroundInfo& info, std::uint32_t hash) {
+    const double w = info.width, h = info.height;
+    const Rgba base =
+        info.colour != kUnsetBackgroundColour ? game_colour(info.colour) : Rgba{50, 50, 70, 255};
+    c.gradient(0, 0, w, h * 0.65, shade(base, 0.7), with_alpha(base, 0));
+    Random rng(hash);
+    const int clouds = std::max(4, static_cast<int>(w / 80));
+    for (int i = 0; i < clouds; ++i) {
+        const double x = rng.random(w), y = h * (0.04 + rng.random(0.3)),
+                     size = 30 + rng.random(40);
+        const Rgba grey = with_alpha(shade(base, 0.8 + rng.random(0.5)), 0.8);
+        for (double dx : {-w, 0.0, w}) {
+            c.fill_ellipse(x + dx, y, size * 2.2, size * 0.6, grey, 0.5);
+            c.fill_ellipse(x + dx + size * 0.4, y - size * 0.3, size, size * 0.6, grey, 0.4);
+        }
+    }
+    // The bolt: a jagged line from the clouds down, with one fork.
+    const Rgba glow = Rgba{200, 210, 255, 110}, core = Rgba{250, 250, 255, 255};
+    double x = w * (0.2 + rng.random(0.6)), y = h * 0.2;
+    const double fork_at = h * (0.35 + rng.random(0.15));
+    bool forked = false;
+    while (y < h * 0.7) {
+        const double nx = x + rng.random(40) - 20, ny = y + 14 + rng.random(18);
+        c.line(x, y, nx, ny, glow, 6);
+        c.line(x, y, nx, ny, core, 2);
+        if (!forked && ny > fork_at) {
+            forked = true;
+            double fx = nx, fy = ny;
+            for (int k = 0; k < 5; ++k) {
+                const double gx = fx + 10 + rng.random(16), gy = fy + 10 + rng.random(14);
+                c.line(fx, fy, gx, gy, glow, 4);
+                c.line(fx, fy, gx, gy, core, 1.5);
+                fx = gx;
+                fy = gy;
+            }
+        }
+        x = nx;
+        y = ny;
+    }
+}
+
 void paint_stars(Canvas& c, const BackgroundInfo& info, std::uint32_t hash) {
     const double w = info.width, h = info.height;
     const Rgba base =
@@ -1656,7 +1699,9 @@ Image paint_background(const BackgroundInfo& info, Fonts* fonts) {
     Canvas c(sized.width, sized.height);
     const std::string style = lower(info.style);
     const std::uint32_t hash = name_hash(info.name);
-    if (has_any(style, {"sky", "cloud"}))
+    if (has_any(style, {"storm", "lightning"}))
+        paint_storm(c, sized, hash);
+    else if (has_any(style, {"sky", "cloud"}))
         paint_sky(c, sized, hash);
     else if (has_any(style, {"star", "night", "space"}))
         paint_stars(c, sized, hash);
