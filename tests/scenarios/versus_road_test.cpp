@@ -5,38 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "core/game.h"
-#include "engine/runner.h"
+#include "support/program_run.h"
 #include "support/temp_data_home.h"
 
 namespace {
 
 nlohmann::json run(int frames) {
-    eng::GameSetup setup;
-    setup.define = game::define_game;
-    setup.assets = OSKARA_SOURCE_DIR "/assets";
-    const std::vector<std::string> args = {"--headless",
-                                           "--seed",
-                                           "3",
-                                           "--dump",
-                                           "-",
-                                           "--frames",
-                                           std::to_string(frames),
-                                           "--input",
-                                           OSKARA_SOURCE_DIR "/tests/fixtures/versus_road.input"};
-    std::ostringstream out, err;
-    EXPECT_EQ(eng::run_program(args, setup, out, err), 0) << err.str();
-    return nlohmann::json::parse(out.str());
+    return test::program_run("versus_road.input", frames);
 }
 
 int count(const nlohmann::json& dump, const std::string& type) {
-    int n = 0;
-    for (const auto& i : dump["instances"]) n += i["type"] == type ? 1 : 0;
-    return n;
+    return test::count_in_dump(dump, type);
 }
 
 TEST(VersusRoad, FromTheTitleThroughBothSelectsToAnArenaAndBack) {
