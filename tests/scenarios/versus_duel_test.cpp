@@ -59,7 +59,7 @@ TEST(VersusDuel, ShotsAndAStompDecideTheFirstExchange) {
     const nlohmann::json& e = end["globals"];
     EXPECT_EQ(e["mPONElives"], 4);
     EXPECT_EQ(e["mPTWOlives"], 5);
-    EXPECT_EQ(e["mPONEhealth"], 40);
+    EXPECT_EQ(e["mPONEhealth"], 20);  // the shots and one spike hit
     EXPECT_EQ(e["mPTWOhealth"], 50);
     const nlohmann::json* one = instance(end, "mMERCILESSone");
     ASSERT_NE(one, nullptr);

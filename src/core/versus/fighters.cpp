@@ -254,6 +254,7 @@ void define_side(eng::Types& types, const VersusSide& s) {
 
 void define_versus(eng::World& world) {
     for (const VersusSide* s : {&kVersusOne, &kVersusTwo}) define_side(world.types(), *s);
+    define_versus_match(world.types());
 }
 
 }  // namespace game

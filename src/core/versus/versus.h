@@ -36,6 +36,13 @@ inline const eng::ValueKey kStartX{"startx"}, kStartY{"starty"};
 // The lives a side starts with, and what a shot takes from its health.
 inline constexpr double kVersusLives = 5, kVersusShotDamage = 10;
 
+// The room a finished match leads to: the first select screen, for a
+// return match.
+inline constexpr const char* kVersusAfterMatch = "VERSUSSELECTONE";
+
 void define_versus(eng::World& world);
+// The match keeper, the result check, the bounds, the fall bar and the ice
+// spikes.
+void define_versus_match(eng::Types& types);
 
 }  // namespace game
