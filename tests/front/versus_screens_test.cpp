@@ -205,8 +205,10 @@ TEST(VersusLabels, DrawInFontSixCentredWhiteWhateverDrewBefore) {
         d.font = 2;
         d.halign = eng::HAlign::Right;
         d.colour = game::kBloodRed;
-        v.remove_all(T::PONETEXT);
-        v.remove_all(T::PTWOTEXT);
+        // Only the label draws text: the arena's own labels and its match
+        // numbers go.
+        for (const eng::TypeId t : {T::PONETEXT, T::PTWOTEXT, T::mHEALTHNVIEW, T::mLIVES})
+            v.remove_all(t);
         const eng::Instance* label = v.h.make(l.type, 300, 200);
         v.h.step();
         int found = 0;
