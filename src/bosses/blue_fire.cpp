@@ -12,6 +12,7 @@
 #include "assets/type_ids.h"
 #include "bosses/bosses.h"
 #include "bosses/template.h"
+#include "core/player_core.h"
 #include "enemies/template.h"
 
 namespace game {
@@ -69,9 +70,7 @@ void define_fireball(eng::Types& types) {
         .on_collision(T::PLAYERDUMMY,
                       [](Self& self, Self& player) {
                           if (!eng::approx_eq(self[ball_hurt], 0)) return;
-                          const bool falling_on =
-                              player.vspeed > 0 && player.y < self.y + kStompDepth;
-                          if (!falling_on) {
+                          if (!falls_onto(player, self, kStompDepth)) {
                               self.add_health(-kBallDamage);
                               self[ball_hurt] = 1;
                           }

@@ -27,6 +27,12 @@ inline void tint_all(const eng::Scope& s, eng::TypeId type, int colour, double a
     });
 }
 
+// The stomp test every stomp of the game shares: the faller is falling, its y
+// above the target's y plus a depth (each kind of target its own).
+inline bool falls_onto(const eng::Self& faller, const eng::Self& target, double depth) {
+    return faller.vspeed > 0 && faller.y < target.y + depth;
+}
+
 // Whether harm that looks at a player's facing may hurt it: only a facing to
 // a side (1 or -1) is hurt; 0 (never turned yet) and an aim up or down (2,
 // -2) pass such harm over. Every facing-tested contact asks this.

@@ -31,7 +31,7 @@ constexpr double kComboDepth = -10001;  // over the HUD's band
 // A stomp: falling, with the fighter's y above the enemy's y plus the height
 // of the fighter's own sprite.
 bool stomps(const Self& fighter, const Self& enemy) {
-    return fighter.vspeed > 0 && fighter.y < enemy.y + fighter.sprite_height();
+    return falls_onto(fighter, enemy, fighter.sprite_height());
 }
 
 // A side contact: the cool-down is lifted first, so only one carrier of the

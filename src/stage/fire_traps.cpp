@@ -61,7 +61,7 @@ eng::TypeBuilder ember(eng::Types& types, TypeId type, int sprite) {
 // flashes as every hurt does.
 void stomp_or_burn(eng::TypeBuilder def) {
     const auto stomped = [](Self& self, Self& player) {
-        if (!(player.vspeed > 0 && player.y < self.y + kStompDepth)) return false;
+        if (!falls_onto(player, self, kStompDepth)) return false;
         self.sound_play(Snd::SQUISH);
         self.effect(eng::EffectKind::Smoke, 0, 0, eng::EffectSize::Medium, kDeepRed, true);
         player.set_motion(90, kStompBounce);

@@ -6,6 +6,7 @@
 #include "core/fighters/body_rules.h"
 #include "core/fighters/template.h"
 #include "core/game_state.h"
+#include "core/player_core.h"
 #include "core/player_two/body.h"
 #include "core/power_box.h"
 #include "core/timer_slots.h"
@@ -154,9 +155,8 @@ class Fighter {
     // start, its speeds kept.
     void stomped(Self& self, Self& stomper) const {
         bool from_above = false;
-        const double reach = self.y + kStompReach;
         self.with_all(s_.opponent_fighter, [&](Self& o) {
-            if (o.vspeed > 0 && o.y < reach) from_above = true;
+            if (falls_onto(o, self, kStompReach)) from_above = true;
         });
         if (!from_above) return;
         self.sound_play(Snd::SQUISH);

@@ -6,6 +6,7 @@
 #include "assets/catalog.h"
 #include "assets/colours.h"
 #include "assets/type_ids.h"
+#include "core/player_core.h"
 #include "front/story/battle.h"
 
 namespace game {
@@ -23,7 +24,7 @@ constexpr double kStompBounce = 8;
 bool stomped(const Self& figure) {
     bool any = false;
     figure.with_all(T::PLAYERDUMMY, [&](Self& p) {
-        if (p.vspeed > 0 && p.y < figure.y + kStompReach) any = true;
+        if (falls_onto(p, figure, kStompReach)) any = true;
     });
     return any;
 }
