@@ -16,7 +16,9 @@ constexpr int kShots = 40;
 constexpr int kGrounds = 60;
 constexpr double kRoomW = 4000, kRoomH = 2000;
 
-void define(eng::World& w) {
+// With `drops_asked`, the player looks for the drops every frame (as a
+// fighter that blood would stain), so the grid has to keep the crowd too.
+void define(eng::World& w, bool drops_asked = false) {
     auto sprite = [&](const char* name, int wd, int ht, double xo, double yo) {
         return w.catalog().sprites.add(eng::SpriteInfo::whole(name, wd, ht, 1, xo, yo));
     };
@@ -31,9 +33,10 @@ void define(eng::World& w) {
     t.declare(SHOT, "SHOT");
     t.declare(DROP, "DROP");
     t.define(GROUND).sprite(slab).solid();
-    t.define(PLAYER).sprite(body).on_main([](eng::Self& self) {
+    t.define(PLAYER).sprite(body).on_main([drops_asked](eng::Self& self) {
         self.x = double(self.x) + 3;
         if (self.x > kRoomW) self.x = 0;
+        if (drops_asked) benchmark::DoNotOptimize(self.place_meeting(self.x, self.y, DROP));
     });
     t.define(FOE)
         .sprite(body)
@@ -101,9 +104,10 @@ void populate(eng::World& w, std::int64_t n) {
     for (int i = 0; i < 60; ++i) w.step();  // past the first fall
 }
 
+// Second argument 1: the drops are asked for, so the grid keeps them.
 void BM_CrowdedFrame(benchmark::State& state) {
     eng::World w;
-    define(w);
+    define(w, state.range(1) != 0);
     populate(w, state.range(0));
     for (auto _ : state) w.step();
     state.counters["instances"] = static_cast<double>(w.all_instances().size());
@@ -111,7 +115,9 @@ void BM_CrowdedFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_CrowdedFrame)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdedFrame)
+    ->ArgsProduct({{1000, 10000, 50000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The queries alone, asked by 300 instances as their handlers would.
 void BM_Queries(benchmark::State& state) {

@@ -16,8 +16,8 @@ ordered_json instance_json(const World& w, const Instance& i) {
     j["yprevious"] = i.yprevious;
     j["hspeed"] = i.motion.hspeed;
     j["vspeed"] = i.motion.vspeed;
-    j["speed"] = i.motion.speed;
-    j["direction"] = i.motion.direction;
+    j["speed"] = i.motion.speed();
+    j["direction"] = i.motion.direction();
     j["gravity"] = i.gravity;
     j["gravity_direction"] = i.gravity_direction;
     if (i.sprite == kNoSprite)

@@ -246,10 +246,10 @@ void World::motion_step(Instance* i) {
         return;
     }
     Motion& m = i->motion;
-    if (i->friction != 0 && m.speed != 0) {
-        const double s = m.speed > 0 ? std::max(0.0, m.speed - i->friction)
-                                     : std::min(0.0, m.speed + i->friction);
-        m.set_speed_dir(s, m.direction);
+    if (i->friction != 0 && m.speed() != 0) {
+        const double sp = m.speed();
+        const double s = sp > 0 ? std::max(0.0, sp - i->friction) : std::min(0.0, sp + i->friction);
+        m.set_speed_dir(s, m.direction());
     }
     if (i->gravity != 0) {
         m.set_hv(m.hspeed + lengthdir_x(i->gravity, i->gravity_direction),

@@ -13,7 +13,8 @@ struct Point {
 struct Shape {
     // The axis-aligned bounding box, half-open: [left, right) x [top, bottom).
     double left = 0, top = 0, right = 0, bottom = 0;
-    // A turned rectangle's corners, in order around it.
+    // A turned rectangle's corners, in order around it; read only when
+    // `turned`.
     bool turned = false;
     std::array<Point, 4> corners{};
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -32,24 +33,60 @@ struct PathState {
     double yoffset = 0;
 };
 
-// The motion fields, kept in step through the setters below.
+// The motion fields, kept in step through the setters below. Speed and
+// direction follow from hspeed and vspeed when those are set, and are
+// worked out only when next read: a falling crowd sets its speeds every
+// frame and seldom asks for the other two. The direction is always that of
+// the last motion that was not nil, as if worked out at once.
 struct Motion {
-    double hspeed = 0, vspeed = 0, speed = 0, direction = 0;
+    double hspeed = 0, vspeed = 0;
 
+    double speed() const {
+        settle();
+        return speed_;
+    }
+    double direction() const {
+        settle();
+        return direction_;
+    }
     void set_hv(double h, double v) {
+        if (h == 0.0 && v == 0.0) {
+            settle();  // the direction of the motion that stops stays
+            speed_ = 0;
+            hspeed = vspeed = 0.0;
+            return;
+        }
         hspeed = h == 0.0 ? 0.0 : h;
         vspeed = v == 0.0 ? 0.0 : v;
-        speed = std::hypot(hspeed, vspeed);
-        if (speed != 0.0) direction = vector_dir(hspeed, vspeed);
+        unsettled_ = true;
     }
     void set_speed_dir(double s, double d) {
-        speed = s;
-        direction = normalise_dir(d);
-        hspeed = lengthdir_x(s, direction);
-        vspeed = lengthdir_y(s, direction);
+        speed_ = s;
+        direction_ = normalise_dir(d);
+        unsettled_ = false;
+        hspeed = lengthdir_x(s, direction_);
+        vspeed = lengthdir_y(s, direction_);
         if (hspeed == 0.0) hspeed = 0.0;
         if (vspeed == 0.0) vspeed = 0.0;
     }
+    // All four as a save held them.
+    void restore(double h, double v, double s, double d) {
+        hspeed = h;
+        vspeed = v;
+        speed_ = s;
+        direction_ = d;
+        unsettled_ = false;
+    }
+
+   private:
+    void settle() const {
+        if (!unsettled_) return;
+        speed_ = std::hypot(hspeed, vspeed);
+        direction_ = vector_dir(hspeed, vspeed);
+        unsettled_ = false;
+    }
+    mutable double speed_ = 0, direction_ = 0;
+    mutable bool unsettled_ = false;  // speed_ and direction_ wait for hspeed and vspeed
 };
 
 struct Instance {
@@ -83,8 +120,12 @@ struct Instance {
     bool geometry_dirty = false;  // on the world's list of masks to bring up to date
     bool has_mask = false;        // `mask_shape` holds its mask (when not dirty)
     bool counted = false;         // counted there as a live, active instance of its type
-    TypeId listed = kNoType;      // the per-type list that holds an entry for it
-    std::size_t order = 0;        // its place in the world's list of instances
+    // Which grids hold it (bit 0 the grid, bit 1 the solid grid), beside the
+    // fields above so that bringing a mask up to date need not read the
+    // grid slots further down when it is in neither.
+    std::uint8_t gridded = 0;
+    TypeId listed = kNoType;  // the per-type list that holds an entry for it
+    std::size_t order = 0;    // its place in the world's list of instances
     Shape mask_shape;
     GridSlot grid;        // in the world's grid of every instance with a mask
     GridSlot solid_grid;  // in its grid of the solid ones

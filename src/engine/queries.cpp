@@ -35,29 +35,93 @@ void World::touch(Instance* inst) const {
     dirty_.push_back(inst);
 }
 
+namespace {
+constexpr std::uint8_t kInGrid = 1, kInSolidGrid = 2;
+}
+
 void World::refresh(Instance* inst) const {
     inst->geometry_dirty = false;
     auto m = mask_at(inst, inst->x, inst->y);
     inst->has_mask = m.has_value();
-    if (m) inst->mask_shape = *m;
+    if (m) {
+        // The corners are copied only when they count, which spares a
+        // crowd of plain boxes two cache lines each.
+        Shape& kept = inst->mask_shape;
+        kept.left = m->left;
+        kept.top = m->top;
+        kept.right = m->right;
+        kept.bottom = m->bottom;
+        kept.turned = m->turned;
+        if (m->turned) kept.corners = m->corners;
+    }
     if (!m || m->empty() || !inst->alive || !inst->active) {
         unplace(inst);
         return;
     }
-    grid_.place(inst, *m);
-    if (inst->solid)
-        solid_grid_.place(inst, *m);
+    if (indexed(inst->type))
+        grid_in(grid_, kInGrid, inst);
     else
-        solid_grid_.remove(inst);
+        grid_out(grid_, kInGrid, inst);  // it may have been placed under an earlier type
+    if (inst->solid)
+        grid_in(solid_grid_, kInSolidGrid, inst);
+    else
+        grid_out(solid_grid_, kInSolidGrid, inst);
+}
+
+void World::grid_in(SpatialGrid& grid, std::uint8_t bit, Instance* inst) const {
+    grid.place(inst, inst->mask_shape);
+    inst->gridded = static_cast<std::uint8_t>(inst->gridded | bit);
+}
+
+void World::grid_out(SpatialGrid& grid, std::uint8_t bit, Instance* inst) const {
+    if (!(inst->gridded & bit)) return;
+    grid.remove(inst);
+    inst->gridded = static_cast<std::uint8_t>(inst->gridded & ~bit);
 }
 
 void World::unplace(Instance* inst) const {
-    grid_.remove(inst);
-    solid_grid_.remove(inst);
+    grid_out(grid_, kInGrid, inst);
+    grid_out(solid_grid_, kInSolidGrid, inst);
+}
+
+void World::index_types(const std::vector<TypeId>& types) const {
+    if (all_indexed_) return;
+    bool added = false;
+    for (TypeId t : types) {
+        if (t < 0 || indexed(t)) continue;
+        const auto k = static_cast<size_t>(t);
+        if (k >= indexed_.size()) indexed_.resize(k + 1, 0);
+        indexed_[k] = 2;
+        added = true;
+    }
+    if (added) place_newly_indexed();
+}
+
+void World::index_all() const {
+    if (all_indexed_) return;
+    for (std::uint8_t& flag : indexed_)
+        if (flag == 1) flag = 3;  // already in: passed by below
+    all_indexed_ = true;
+    place_newly_indexed();
+}
+
+void World::place_newly_indexed() const {
+    for (const Hot& h : hot_) {
+        if (!h.live) continue;
+        const auto k = static_cast<size_t>(h.type);
+        const std::uint8_t flag = k < indexed_.size() ? indexed_[k] : 0;
+        if (all_indexed_ ? flag == 3 : flag != 2) continue;
+        // A marked instance is placed when its mask is brought up to date.
+        Instance* i = h.inst;
+        if (!i->geometry_dirty && i->has_mask && !i->mask_shape.empty()) grid_in(grid_, kInGrid, i);
+    }
+    for (std::uint8_t& flag : indexed_) flag = flag != 0 ? 1 : 0;
 }
 
 void World::collect_of(const Shape& area, TypeId type, std::vector<Instance*>& out) const {
-    grid_.collect(area, out, &types_.descendants(type));
+    const std::vector<TypeId>& types = types_.descendants(type);
+    index_types(types);
+    grid_.collect(area, out, &types);
 }
 
 template <class Fn>
@@ -89,6 +153,7 @@ template <class Fn>
 bool World::any_near(const Shape& area, Fn fn, bool solid_only) const {
     flush();
     scratch_.clear();
+    if (!solid_only) index_all();
     (solid_only ? solid_grid_ : grid_).collect(area, scratch_);
     for (Instance* b : scratch_)
         if (b->alive && b->active && b->has_mask && fn(b)) return true;
@@ -446,7 +511,7 @@ void World::path_start(Instance* i, PathId path, double speed, PathEnd end, bool
 
 void World::path_end(Instance* i) {
     i->path.index = -1;
-    i->motion.set_speed_dir(0, i->motion.direction);
+    i->motion.set_speed_dir(0, i->motion.direction());
 }
 
 void World::path_step(Instance* i) {
@@ -466,16 +531,16 @@ void World::path_step(Instance* i) {
     touch(i);
     // The motion fields report the path's motion: its speed, along the
     // stretch just travelled.
-    double dir = i->motion.direction;
+    double dir = i->motion.direction();
     if (ps.speed == 0 || !path_heading(*p, ps.distance, ps.speed > 0, dir))
-        i->motion.set_speed_dir(0, i->motion.direction);
+        i->motion.set_speed_dir(0, i->motion.direction());
     else
         i->motion.set_speed_dir(std::fabs(ps.speed), dir);
     if (!ended) return;
     switch (ps.end_action) {
         case PathEnd::Stop:
             ps.index = -1;
-            i->motion.set_speed_dir(0, i->motion.direction);
+            i->motion.set_speed_dir(0, i->motion.direction());
             break;
         case PathEnd::Restart: {
             ps.distance = ps.speed < 0 ? len : 0;

@@ -186,6 +186,7 @@ void World::replace_state(const RoomDef& room, std::vector<std::unique_ptr<Insta
     for (auto& owned : instances_) {
         Instance* inst = owned.get();
         inst->grid = inst->solid_grid = GridSlot{};
+        inst->gridded = 0;
         inst->geometry_dirty = false;
         inst->listed = kNoType;
         inst->counted = false;

@@ -70,8 +70,8 @@ ordered_json instance_json(const World& w, const Instance& i) {
     j["yprevious"] = finite(i.yprevious);
     j["hspeed"] = finite(i.motion.hspeed);
     j["vspeed"] = finite(i.motion.vspeed);
-    j["speed"] = finite(i.motion.speed);
-    j["direction"] = finite(i.motion.direction);
+    j["speed"] = finite(i.motion.speed());
+    j["direction"] = finite(i.motion.direction());
     j["gravity"] = finite(i.gravity);
     j["gravity_direction"] = finite(i.gravity_direction);
     j["friction"] = finite(i.friction);
@@ -320,10 +320,7 @@ std::unique_ptr<Instance> read_instance(const World& w, const json& j, const std
     i.y = num("y");
     i.xprevious = num("xprevious");
     i.yprevious = num("yprevious");
-    i.motion.hspeed = num("hspeed");
-    i.motion.vspeed = num("vspeed");
-    i.motion.speed = num("speed");
-    i.motion.direction = num("direction");
+    i.motion.restore(num("hspeed"), num("vspeed"), num("speed"), num("direction"));
     i.gravity = num("gravity");
     i.gravity_direction = num("gravity_direction");
     i.friction = num("friction");

@@ -135,6 +135,7 @@ void World::deactivate_region(double left, double top, double width, double heig
     const Shape area = Shape::box(left, top, left + width, top + height);
     std::vector<Instance*> hit;
     flush();
+    index_all();
     grid_.collect(area, hit);
     for (Instance* inst : hit) {
         if (inst == except || !inst->alive || !inst->active) continue;
@@ -233,6 +234,8 @@ void World::reset_indexes() {
     by_type_.clear();
     dirty_.clear();
     scratch_.clear();
+    indexed_.clear();
+    all_indexed_ = false;
     grid_.reset(room_.width, room_.height);
     solid_grid_.reset(room_.width, room_.height);
 }
@@ -315,9 +318,9 @@ double World::get(const Instance* i, Field f) const {
         case Field::vspeed:
             return i->motion.vspeed;
         case Field::speed:
-            return i->motion.speed;
+            return i->motion.speed();
         case Field::direction:
-            return i->motion.direction;
+            return i->motion.direction();
         case Field::gravity:
             return i->gravity;
         case Field::gravity_direction:
@@ -367,10 +370,10 @@ void World::set(Instance* i, Field f, double v) {
             i->motion.set_hv(i->motion.hspeed, v);
             break;
         case Field::speed:
-            i->motion.set_speed_dir(v, i->motion.direction);
+            i->motion.set_speed_dir(v, i->motion.direction());
             break;
         case Field::direction:
-            i->motion.set_speed_dir(i->motion.speed, v);
+            i->motion.set_speed_dir(i->motion.speed(), v);
             break;
         case Field::gravity:
             i->gravity = v;

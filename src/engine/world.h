@@ -270,6 +270,18 @@ class World {
     void touch(Instance* inst) const;
     void refresh(Instance* inst) const;
     void flush() const;
+    // The grid holds only the instances of the types some query of it has
+    // asked for since the room began, so a crowd that nothing looks for
+    // (blood drops, sparks) costs it no upkeep. A query first brings the
+    // types it asks for in; a query of every type brings them all.
+    bool indexed(TypeId type) const {
+        return all_indexed_ || (type >= 0 && static_cast<size_t>(type) < indexed_.size() &&
+                                indexed_[static_cast<size_t>(type)] != 0);
+    }
+    void index_types(const std::vector<TypeId>& types) const;
+    void index_all() const;
+    // Places the live instances of the types just brought in (marked 2).
+    void place_newly_indexed() const;
     template <class Fn>
     bool any_near(const Shape& area, Fn fn, bool solid_only = false) const;
     // The same among the instances of `type` (and its descendants) only.
@@ -292,6 +304,10 @@ class World {
     void reset_indexes();
     void set_active(Instance* inst, bool active);
     void unplace(Instance* inst) const;
+    // In or out of grid_ (bit 1) or solid_grid_ (bit 2) at its cached mask,
+    // keeping `Instance::gridded` in step.
+    void grid_in(SpatialGrid& grid, std::uint8_t bit, Instance* inst) const;
+    void grid_out(SpatialGrid& grid, std::uint8_t bit, Instance* inst) const;
     double max_travel(double max) const;
     void enter_room(const RoomDef& room);
     // One built-in field of a placed instance, as the room file gave it.
@@ -338,6 +354,8 @@ class World {
     mutable SpatialGrid grid_{&Instance::grid};
     mutable SpatialGrid solid_grid_{&Instance::solid_grid};  // place_free asks only this
     mutable std::vector<Instance*> dirty_;
+    mutable std::vector<std::uint8_t> indexed_;  // per type: 0 out, 1 in, 2 just brought in
+    mutable bool all_indexed_ = false;
     mutable std::vector<Instance*> scratch_;  // candidates of one query at a time
     mutable std::vector<TypeList> by_type_;
     InstanceId next_id_ = 100000;

@@ -290,6 +290,14 @@ TEST(Motion, AMotionlessInstanceKeepsItsLastDirection) {
     s.hspeed = 0;
     s.vspeed = 0;
     EXPECT_EQ(s.direction, 90.0);  // pure vertical on the way to rest
+    s.set_hv(-4, 4);               // stopped before anything read its direction
+    s.set_hv(0, 0);
+    EXPECT_EQ(s.direction, 225.0);
+    EXPECT_EQ(s.speed, 0.0);
+    s.set_hv(0, 3);
+    h.step();  // falling, then stopped with nothing read in between
+    s.set_hv(0, 0);
+    EXPECT_EQ(s.direction, 270.0);
     s.set_motion(200, 1);
     s.friction = 0.4;
     h.step(4);

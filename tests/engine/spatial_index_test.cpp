@@ -108,8 +108,10 @@ std::vector<InstanceId> ids(const std::vector<Instance*>& v) {
 
 // In a room too large for a cell each 64 pixels the far cells are shared;
 // `more_kinds` further children of BASE make a query for BASE look through
-// many types' lists in a cell.
-void agree_with_a_plain_scan(double room_w, double room_h, int more_kinds) {
+// many types' lists in a cell. For the first `quiet_rounds` rounds only
+// WALL and GHOST are asked for and no frame runs, so the grid keeps the
+// other types out until a later query brings them in.
+void agree_with_a_plain_scan(double room_w, double room_h, int more_kinds, int quiet_rounds) {
     test::Harness h;
     auto& sprites = h.world.catalog().sprites;
     const eng::SpriteId tall = h.add_sprite("tall", 8, 40, 1, 4, 40);
@@ -175,6 +177,7 @@ void agree_with_a_plain_scan(double room_w, double room_h, int more_kinds) {
         Instance* i = some();
         if (!i) break;
         Self s = h.self(i);
+        const bool quiet = round < quiet_rounds;
         switch (static_cast<int>(rng.irandom(12))) {
             case 0:
                 s.x = coord(1000);
@@ -199,7 +202,7 @@ void agree_with_a_plain_scan(double room_w, double room_h, int more_kinds) {
                 s.change(pick(kinds), rng.dice(2));
                 break;
             case 7:
-                if (rng.dice(3)) {
+                if (quiet || rng.dice(3)) {
                     s.deactivate();
                 } else {
                     const double l = coord(1000), t = coord(800);
@@ -234,6 +237,7 @@ void agree_with_a_plain_scan(double room_w, double room_h, int more_kinds) {
                 if (!s.is(base)) s.set_solid(!s.solid());
                 break;
             case 11:
+                if (quiet) break;
                 met.clear();
                 expected_met.clear();
                 h.step();
@@ -246,7 +250,7 @@ void agree_with_a_plain_scan(double room_w, double room_h, int more_kinds) {
         Instance* q = some();
         if (!q) break;
         for (int k = 0; k < 6; ++k) {
-            const TypeId t = pick(kinds);
+            const TypeId t = quiet ? pick(std::vector<TypeId>{wall, ghost}) : pick(kinds);
             const double x = coord(1000), y = coord(800);
             SCOPED_TRACE(testing::Message()
                          << "round " << round << ", type " << t << " at " << x << ", " << y);
@@ -283,6 +287,11 @@ void agree_with_a_plain_scan(double room_w, double room_h, int more_kinds) {
                 EXPECT_EQ(cached->top, fresh->top);
                 EXPECT_EQ(cached->right, fresh->right);
                 EXPECT_EQ(cached->bottom, fresh->bottom);
+                ASSERT_EQ(cached->turned, fresh->turned);
+                for (size_t c = 0; cached->turned && c < 4; ++c) {
+                    EXPECT_EQ(cached->corners[c].x, fresh->corners[c].x);
+                    EXPECT_EQ(cached->corners[c].y, fresh->corners[c].y);
+                }
             }
         }
     }
@@ -291,11 +300,12 @@ void agree_with_a_plain_scan(double room_w, double room_h, int more_kinds) {
 TEST(SpatialIndex, QueriesAgreeWithAPlainScanThroughRandomChanges) {
     const struct {
         double w, h;
-        int more_kinds;
-    } rooms[] = {{1000, 800, 0}, {400000, 300000, 9}};
+        int more_kinds, quiet_rounds;
+    } rooms[] = {{1000, 800, 0, 0}, {400000, 300000, 9, 0}, {1000, 800, 2, 300}};
     for (const auto& r : rooms) {
-        SCOPED_TRACE(testing::Message() << "room " << r.w << " x " << r.h);
-        agree_with_a_plain_scan(r.w, r.h, r.more_kinds);
+        SCOPED_TRACE(testing::Message()
+                     << "room " << r.w << " x " << r.h << ", quiet for " << r.quiet_rounds);
+        agree_with_a_plain_scan(r.w, r.h, r.more_kinds, r.quiet_rounds);
     }
 }
 

@@ -169,7 +169,7 @@ TEST(IntroProps, TheRisingFigureStopsOnItsMarkerAndRisesOutWithoutOne) {
     const eng::Instance* b = h.world.find(free);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr) << "it rises out of the room and stays";
-    EXPECT_EQ(a->motion.speed, 0);
+    EXPECT_EQ(a->motion.speed(), 0);
     EXPECT_GT(a->y - 64, 200 - 64) << "it stopped against the marker";
     EXPECT_LT(a->y - 64, 216);
     EXPECT_EQ(b->y, 400 - 4 * 200);
