@@ -4,8 +4,10 @@
 // canvas. The pictures are painted before the timing starts.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/game_state.h"
@@ -13,6 +15,7 @@
 #include "engine/platform/render.h"
 #include "engine/tiled.h"
 #include "engine/world.h"
+#include "front/map/map.h"
 
 namespace {
 
@@ -60,15 +63,15 @@ void BM_RenderFrame(benchmark::State& state, const std::string& room) {
     state.counters["commands"] = static_cast<double>(busyness(*w));
 }
 
-const char* const kRooms[] = {
-    "WARHAMMERONE",  "WARHAMMERTWO",  "WARHAMMERTHREE",     "WARHAMMERBOSS", "DARKSOULSONE",
-    "DARKSOULSBOSS", "WATERFRONTTWO", "LANDOFCOLDWATERTWO", "LANDSOFOSKARA",
-};
-
 const bool kRegistered = [] {
-    for (const char* room : kRooms)
-        benchmark::RegisterBenchmark((std::string("BM_RenderFrame/") + room).c_str(),
-                                     BM_RenderFrame, std::string(room))
+    // Every stage room the map leads to, then the map itself.
+    std::vector<std::string> rooms;
+    for (const game::StageTile& tile : game::stage_tiles())
+        if (!tile.room.empty() && std::find(rooms.begin(), rooms.end(), tile.room) == rooms.end())
+            rooms.emplace_back(tile.room);
+    rooms.emplace_back("LANDSOFOSKARA");
+    for (const std::string& room : rooms)
+        benchmark::RegisterBenchmark(("BM_RenderFrame/" + room).c_str(), BM_RenderFrame, room)
             ->Unit(benchmark::kMicrosecond);
     return true;
 }();
