@@ -79,6 +79,10 @@ double room_number(const std::string& room) {
 
 }  // namespace
 
+std::span<const CheckpointPlace> checkpoint_places() {
+    return kPlaces;
+}
+
 std::optional<CheckpointPlace> checkpoint_place(const std::string& room) {
     for (const CheckpointPlace& p : kPlaces)
         if (room == p.room) return p;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "assets/colours.h"
@@ -67,6 +68,9 @@ struct CheckpointPlace {
     double x, y;
 };
 std::optional<CheckpointPlace> checkpoint_place(const std::string& room);
+// Every stage room's place, in the order of the room numbers that
+// `checkpointroom` holds (the first is 1).
+std::span<const CheckpointPlace> checkpoint_places();
 // Whether a checkpoint reached in this room holds: `checkpoint` is 1 and
 // `checkpointroom` names this room.
 bool checkpoint_holds(const eng::Scope& s);

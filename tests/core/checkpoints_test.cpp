@@ -14,56 +14,18 @@
 
 namespace {
 
-struct Place {
-    const char* room;
-    double x, y;
-};
-// One room a line, so that rooms added apart merge line by line.
+// The room numbers that saved games hold in `checkpointroom`: a room keeps
+// its number for ever, and new rooms come at the end.
 // clang-format off
-const Place kPlaces[] = {
-    {"WARHAMMERTWO", 9420, 860},
-    {"WARHAMMERTHREE", 10340, 860},
-    {"DARKSOULSONE", 8164, 860},
-    {"WATERFRONTTWO", 5320, 7380},
-    {"LANDOFCOLDWATERTWO", 14680, 850},
-    {"WARHAMMERONE", 2420, 760},
-    {"DARKSOULSTWO", 4336, 860},
-    {"DARKSOULSTHREE", 4368, 860},
-    {"WATERFRONTTHREE", 6472, 1012},
-    {"WATERFRONTONE", 5288, 724},
-    {"DARKWATERSONE", 6504, 916},
-    {"BRIMSTONEONE", 7400, 468},
-    {"BRIMSTONETHREE", 9064, 884},
-    {"HEIGHTSONE", 6536, 404},
-    {"RIVERONE", 6864, 860},
-    {"RIVERTWO", 6416, 1116},
-    {"RIVERTHREE", 6160, 1372},
-    {"UNDERGROUNDTHREE", 6420, 860},
-    {"UNDERGROUNDONE", 2256, 3964},
-    {"UNDERGROUNDTWO", 3984, 1852},
-    {"GODSONE", 4368, 860},
-    {"GODSTWO", 6416, 1244},
-    {"GODSTHREE", 3216, 1116},
-    {"CITYOFLIGHTONE", 6416, 860},
-    {"CITYOFLIGHTTWO", 4304, 1372},
-    {"CITYOFLIGHTTHREE", 6416, 924},
-    {"SANDSONE", 6320, 860},
-    {"SANDSTWO", 7088, 860},
-    {"SANDSTHREE", 4560, 1820},
-    {"BRIMSTONETWO", 5288, 1364},
-    {"HEIGHTSTWO", 1576, 3156},
-    {"LANDOFCOLDWATERONE", 7824, 722},
-    {"LANDOFCOLDWATERTHREE", 8144, 1106},
-    {"COLDMOON", 3216, 722},
-    {"EMERALDTWO", 6416, 916},
-    {"EMERALDTHREE", 5456, 916},
-    {"HEIGHTSTHREE", 7184, 980},
-    {"EMERALDONE", 6544, 860},
-    {"LOSTWORLDONE", 6736, 1052},
-    {"DARKWATERSTHREE", 3208, 532},
-    {"DARKTHRONEONE", 7600, 860},
-    {"DARKTHRONETWO", 5712, 988},
-    {"DARKTHRONETHREE", 5232, 604},
+const char* const kNumbered[] = {
+    "WARHAMMERTWO", "WARHAMMERTHREE", "DARKSOULSONE", "WATERFRONTTWO", "LANDOFCOLDWATERTWO",
+    "WARHAMMERONE", "DARKSOULSTWO", "DARKSOULSTHREE", "WATERFRONTTHREE", "WATERFRONTONE",
+    "DARKWATERSONE", "BRIMSTONEONE", "BRIMSTONETHREE", "HEIGHTSONE", "RIVERONE", "RIVERTWO",
+    "RIVERTHREE", "UNDERGROUNDTHREE", "UNDERGROUNDONE", "UNDERGROUNDTWO", "GODSONE", "GODSTWO",
+    "GODSTHREE", "CITYOFLIGHTONE", "CITYOFLIGHTTWO", "CITYOFLIGHTTHREE", "SANDSONE", "SANDSTWO",
+    "SANDSTHREE", "BRIMSTONETWO", "HEIGHTSTWO", "LANDOFCOLDWATERONE", "LANDOFCOLDWATERTHREE",
+    "COLDMOON", "EMERALDTWO", "EMERALDTHREE", "HEIGHTSTHREE", "EMERALDONE", "LOSTWORLDONE",
+    "DARKWATERSTHREE", "DARKTHRONEONE", "DARKTHRONETWO", "DARKTHRONETHREE",
 };
 // clang-format on
 
@@ -88,8 +50,19 @@ struct Stage {
     test::GameHarness h;
 };
 
+TEST(Checkpoints, EachRoomKeepsTheNumberThatSavedGamesHold) {
+    ASSERT_EQ(game::checkpoint_places().size(), std::size(kNumbered));
+    for (size_t k = 0; k < std::size(kNumbered); ++k) {
+        SCOPED_TRACE(kNumbered[k]);
+        EXPECT_EQ(game::checkpoint_places()[k].room, std::string(kNumbered[k]));
+        GameState g;
+        game::reach_checkpoint(g, kNumbered[k]);
+        EXPECT_EQ(g.checkpointroom, static_cast<double>(k + 1));
+    }
+}
+
 TEST(Checkpoints, EveryStageRoomStartsBothPlayersAtItsPlaceOnceItsCheckpointWasReached) {
-    for (const Place& p : kPlaces) {
+    for (const game::CheckpointPlace& p : game::checkpoint_places()) {
         SCOPED_TRACE(p.room);
         // None reached, or one reached in another stage: the layout's places
         // and a red flag; the other stage's checkpoint is forgotten.
