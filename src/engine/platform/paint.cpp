@@ -145,7 +145,8 @@ Action action_of(const std::string& name) {
     if (has_any(name, {"swim"})) return Action::Swim;
     if (has_any(name, {"shoot", "fire", "gun"})) return Action::Shoot;
     if (has_any(name, {"kick"})) return Action::Kick;
-    if (has_any(name, {"punch", "attack", "slash", "sword", "strike"})) return Action::Punch;
+    if (has_any(name, {"punch", "attack", "slash", "sword", "strike", "swing"}))
+        return Action::Punch;
     if (has_any(name, {"fall"})) return Action::Fall;
     if (has_any(name, {"jump"})) return Action::Jump;
     if (has_any(name, {"duck", "crouch"})) return Action::Duck;
