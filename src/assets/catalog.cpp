@@ -144,9 +144,9 @@ std::vector<eng::BackgroundInfo::Line> picture_lines(Bg::Id id) {
     if (id != Bg::INTROBUTT) return {};
     return {
         {4, 16, 10, "MENU"},
-        {5, 16, 44, "A / Z   BACK TO THE FIGHT"},
-        {5, 16, 64, "B / X   TITLE SCREEN"},
-        {5, 16, 84, "X / C   QUIT"},
+        {5, 16, 44, "Z / BUTTON 1   BACK TO THE FIGHT"},
+        {5, 16, 64, "X / BUTTON 2   TITLE SCREEN"},
+        {5, 16, 84, "C / BUTTON 3   QUIT"},
     };
 }
 
