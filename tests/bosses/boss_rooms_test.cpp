@@ -114,10 +114,13 @@ TEST(BossRooms, TheLaterBossRoomsHoldTheirBossOnTheFightersGroundAndTheHud) {
         }
         EXPECT_EQ(h.world.health(), 100) << "nothing reaches player one at the start";
     }
-    // The ice man hangs over a gap in the ground.
+    // The ice man hangs over a trench in the ground, one cell deep, so that
+    // a fighter who falls in jumps out again rather than falling for ever.
     Rooms r("HEIGHTSBOSS");
     const eng::Self man = r.h.first_self(T::BLINDICEMAN);
-    EXPECT_FALSE(man.place_meeting(man.x, r.h.world.room().height - 48, T::MAINFLOORSOLID));
+    const double bottom = r.h.world.room().height;
+    EXPECT_EQ(r.h.world.instance_position(man.x, bottom - 48, T::MAINFLOORSOLID), nullptr);
+    EXPECT_NE(r.h.world.instance_position(man.x, bottom - 16, T::MAINFLOORSOLID), nullptr);
 }
 
 TEST(BossRooms, TheFinalesHallsHoldTheirPartsWhereTheFightNeedsThem) {
