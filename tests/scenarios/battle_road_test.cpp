@@ -58,4 +58,23 @@ TEST(BattleRoad, RidingOnPastTheExitPlaysTheDarkthroneRoadToTheMap) {
     EXPECT_EQ(h.g().towarhammertwo, 0);
 }
 
+// A rider that misses a jump is never held for good: fallen into the first
+// ford, into the second or into the pit (the run's jump before each left
+// out), it rides on out of the room area to the Darkthrone road.
+TEST(BattleRoad, AMissedJumpNeverHoldsTheRiderInTheField) {
+    for (const int missed : {108, 385, 527}) {
+        SCOPED_TRACE(missed);
+        test::GameHarness h;
+        h.load_shipped_rooms();
+        ASSERT_TRUE(h.world.start("HORSEBATTLE"));
+        int f = 1;
+        for (; f <= 1500 && h.world.room_name() == "HORSEBATTLE"; ++f) {
+            h.devices.pad_face[2] = h.devices.pad_face[3] = true;
+            h.devices.pad_face[1] = jumps_in(f) && (f < missed || f > missed + 2);
+            h.step();
+        }
+        EXPECT_EQ(h.world.room_name(), "DARKTHRONEROAD") << "after " << f << " frames";
+    }
+}
+
 }  // namespace
