@@ -31,7 +31,8 @@ std::string whole(double v) {
 
 void draw_band(const Self& self) {
     const GameState& g = self.game();
-    const double vx = self.view(0).x, vy = self.view(0).y;
+    const eng::View& view = shown_view(self);
+    const double vx = view.x, vy = view.y;
     self.set_alpha(1);
     self.set_colour(kBandColour);
     self.draw_rect(vx, vy + 30, vx + 640, vy + 56);

@@ -41,6 +41,16 @@ inline bool faces_a_side(double facing) {
     return eng::approx_eq(facing, 1) || eng::approx_eq(facing, -1);
 }
 
+// The view the screen shows a stage through: view 0, or while a scene hides
+// it (a boss's dialogue), the first view shown. The HUD band and the titles
+// that stand in the view are drawn in it.
+inline const eng::View& shown_view(const eng::Self& s) {
+    if (s.view(0).visible) return s.view(0);
+    for (int v = 1; v < eng::kViews; ++v)
+        if (s.view(v).visible) return s.view(v);
+    return s.view(0);
+}
+
 // The new-game reset: every global the reset owns to its default, lives 5.
 void new_game_reset(const eng::Scope& s);
 

@@ -7,6 +7,7 @@
 
 #include "assets/colours.h"
 #include "assets/type_ids.h"
+#include "core/player_core.h"
 #include "stage/effects.h"
 
 namespace game {
@@ -98,7 +99,8 @@ constexpr Title kTitles[] = {
     {T::LEV10RUVIDOZA, "Emperor Ruvidoza ", true, Anchor::View, Shadow::Offset, kBrightViolet},
 };
 
-// The front text's place: the centre of view 0, or low on the first screen.
+// The front text's place: the centre of the view shown, or low on the first
+// screen.
 constexpr double kCentreX = 320, kViewY = 240, kRoomY = 440;
 constexpr double kShadowDx = -2, kShadowDy = 2;
 constexpr int kRemoverFrames = 150;
@@ -109,7 +111,7 @@ constexpr double kTitleDepth = -9000;
 void draw_title(const Self& self, const Title& t) {
     double x = kCentreX, y = kRoomY;
     if (t.anchor == Anchor::View) {
-        const eng::View& v = self.view(0);
+        const eng::View& v = shown_view(self);
         x += v.x;
         y = v.y + kViewY;
     }

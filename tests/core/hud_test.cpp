@@ -98,6 +98,23 @@ TEST_F(Hud, DrawsTheBandAtItsPlacesRelativeToViewZero) {
     EXPECT_EQ(sprites[1].y, 92);
 }
 
+// While a scene hides view 0 and shows another view (a boss's dialogue),
+// the band stands at the top of the view shown.
+TEST_F(Hud, DrawsTheBandInTheViewShownWhenViewZeroIsHidden) {
+    build();
+    eng::View& shown = h.world.views()[3];
+    shown = h.world.views()[0];
+    shown.x = 900;
+    shown.y = 20;
+    shown.follow = eng::kNoInstance;
+    h.world.views()[0].visible = false;
+    h.step();
+    const std::vector<DrawCommand> rects = of(DrawOp::Rect);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].x, 900);
+    EXPECT_EQ(rects[0].y, 50);
+}
+
 TEST(HudBand, TheLivesLineTheCheatMarkerAndTheFightersName) {
     struct Case {
         double cheat, twoplayer, pone;
