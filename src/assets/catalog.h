@@ -1204,7 +1204,7 @@
     X(LUNGS, 640, 480, forest, kBackBlood)                             \
     X(UNDERDOWN, 640, 480, cave, kBackUnder)                           \
     X(CASTLEPILLARS, 640, 480, castle, kBackPillars)                   \
-    X(MOONCOLD, 640, 480, night, kBackMoon)                            \
+    X(MOONCOLD, 640, 480, starfield, kBackMoon)                        \
     X(EMNIGHT, 640, 480, forest, kBackEmerald)                         \
     X(EMNIGHTwWATER, 640, 480, lake, kBackEmeraldWater)                \
     X(STARRYSKIES, 640, 480, forest, kBackJungle)                      \

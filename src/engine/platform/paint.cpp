@@ -1480,11 +1480,16 @@ void paint_storm(Canvas& c, const BackgroundInfo& info, std::uint32_t hash) {
     }
 }
 
-void paint_stars(Canvas& c, const BackgroundInfo& info, std::uint32_t hash) {
+// A night sky darkening upwards; a starfield is one even shade instead, so
+// that copies repeated down the screen meet without a seam.
+void paint_stars(Canvas& c, const BackgroundInfo& info, std::uint32_t hash, bool even) {
     const double w = info.width, h = info.height;
     const Rgba base =
         info.colour != kUnsetBackgroundColour ? game_colour(info.colour) : Rgba{20, 20, 60, 255};
-    c.gradient(0, 0, w, h, shade(base, 0.4), base);
+    if (even)
+        c.fill_rect(0, 0, w, h, shade(base, 0.7));
+    else
+        c.gradient(0, 0, w, h, shade(base, 0.4), base);
     Random rng(hash);
     const int stars = static_cast<int>(w * h / 900);
     for (int i = 0; i < stars; ++i) {
@@ -1704,8 +1709,10 @@ Image paint_background(const BackgroundInfo& info, Fonts* fonts) {
         paint_storm(c, sized, hash);
     else if (has_any(style, {"sky", "cloud"}))
         paint_sky(c, sized, hash);
+    else if (has_any(style, {"starfield"}))
+        paint_stars(c, sized, hash, true);
     else if (has_any(style, {"star", "night", "space"}))
-        paint_stars(c, sized, hash);
+        paint_stars(c, sized, hash, false);
     else if (has_any(style, {"mountain"}))
         paint_hills(c, sized, hash, true);
     else if (has_any(style, {"hill"}))
