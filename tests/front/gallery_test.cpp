@@ -279,7 +279,9 @@ TEST(Gallery, TheShippedRoomIsReachedFromTheAboutPageAndShowsAPortrait) {
     h.hold_key(eng::key::Enter);
     h.step();
     h.hold_key(eng::key::Enter, false);
-    // Both cursors' cells were picked; player two's portrait came last.
+    // Both cursors start on the first cell, so that on one keyboard, which
+    // moves them together, their captions coincide; the pick shows its
+    // portrait.
     const eng::Instance* shown = nullptr;
     for (const game::GalleryCell& c : game::gallery_cells())
         for (const eng::TypeId t : {c.base, c.alternate})
@@ -287,7 +289,7 @@ TEST(Gallery, TheShippedRoomIsReachedFromTheAboutPageAndShowsAPortrait) {
                 if (i->alive && i->active && i->type == t && i->y == game::kPortraitY)
                     shown = i.get();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->type, T::XLPORTRAIT05);
+    EXPECT_EQ(shown->type, T::XLPORTRAIT01);
     h.hold_key(eng::key::Escape);
     h.step();
     EXPECT_EQ(h.world.room_name(), "ABOUTOSKARA");
