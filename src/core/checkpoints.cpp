@@ -54,7 +54,7 @@ constexpr CheckpointPlace kPlaces[] = {
     {"SANDSTWO", 7088, 860},
     {"SANDSTHREE", 4560, 1820},
     {"BRIMSTONETWO", 5288, 1364},
-    {"HEIGHTSTWO", 1576, 3156},
+    {"HEIGHTSTWO", 1576, 3252},
     {"LANDOFCOLDWATERONE", 7824, 722},
     {"LANDOFCOLDWATERTHREE", 8144, 1106},
     {"COLDMOON", 3216, 722},
