@@ -99,23 +99,26 @@ void World::index_types(const std::vector<TypeId>& types) const {
 
 void World::index_all() const {
     if (all_indexed_) return;
+    for (const Hot& h : hot_)
+        if (h.type >= 0 && static_cast<size_t>(h.type) >= indexed_.size())
+            indexed_.resize(static_cast<size_t>(h.type) + 1, 0);
     for (std::uint8_t& flag : indexed_)
-        if (flag == 1) flag = 3;  // already in: passed by below
-    all_indexed_ = true;
+        if (flag == 0) flag = 2;
     place_newly_indexed();
+    all_indexed_ = true;
 }
 
 void World::place_newly_indexed() const {
     for (const Hot& h : hot_) {
-        if (!h.live) continue;
+        if (!h.live || h.type < 0) continue;
         const auto k = static_cast<size_t>(h.type);
-        const std::uint8_t flag = k < indexed_.size() ? indexed_[k] : 0;
-        if (all_indexed_ ? flag == 3 : flag != 2) continue;
+        if (k >= indexed_.size() || indexed_[k] != 2) continue;
         // A marked instance is placed when its mask is brought up to date.
         Instance* i = h.inst;
         if (!i->geometry_dirty && i->has_mask && !i->mask_shape.empty()) grid_in(grid_, kInGrid, i);
     }
-    for (std::uint8_t& flag : indexed_) flag = flag != 0 ? 1 : 0;
+    for (std::uint8_t& flag : indexed_)
+        if (flag == 2) flag = 1;
 }
 
 void World::collect_of(const Shape& area, TypeId type, std::vector<Instance*>& out) const {
